@@ -100,6 +100,7 @@ frmMain::frmMain(common::Program& prog, forms::Platform& platform, Windows& wind
   MnuPrintInSum.SetEnabled(false);
   WireHandlers();
   windows_.SetMainWindow(this);
+  EditsRecord<std::string>([this] { return ProjectAsShown(); });
 }
 
 frmMain::~frmMain() { CloseLogFile(); }
@@ -152,7 +153,6 @@ void frmMain::Form_Load() {
   prog_.building.ProjDir.clear();
   prog_.building.DataDir.clear();
   ModCal::SetDefaultFactors(prog_.assess.factors);
-  prog_.building.ProjSaved = true;
 
   PicMain.Move(360, 1065, 8000, 6000);
   Image1.Move(0, 0, 8000, 6000);
@@ -172,15 +172,16 @@ void frmMain::CloseLogFile() {
   logFile_ = -1;
 }
 
-// Exit first closes the project's windows, each through its own question
-// where it holds unsaved work (Cancel there keeps the program running), as
-// Open, Creat New and Close do; then it asks only while the building is
-// unsaved.
+// Exit asks every window that holds unsaved work its own question, then
+// its own while the building is unsaved, and closes the windows only after
+// the last answer: Cancel anywhere keeps the program running with every
+// window, typed text and file as they were.
 void frmMain::mnuFileExit_Click() {
-  if (!windows_.CloseProjectWindows()) return;
-  if (!prog_.building.ProjSaved &&
-      MsgBox("Quit program without saving?", forms::MsgButtons::OKCancel) == forms::MsgResult::Cancel)
-    return;
+  const bool ended = windows_.EndAllWindows([this] {
+    return !Unsaved() ||
+           MsgBox("Quit program without saving?", forms::MsgButtons::OKCancel) != forms::MsgResult::Cancel;
+  });
+  if (!ended) return;
   CloseLogFile();
   GetPlatform().EndProgram();
 }

@@ -105,15 +105,19 @@ class frmMain : public forms::Form {
   // Close with its question; false when the user cancelled. `report`
   // shows its two panel messages (New closes without them).
   bool CloseProject(bool report = true);
+  // The project file's text of the building as shown: the project name
+  // typed here and what the building window shows.
+  std::string ProjectAsShown() const;
   // Close's question, asked while the building holds unsaved edits; false
   // when the user cancelled.
   bool AskToDropEdits();
   // Leaves the open project as at start-up, so that nothing of it is shown
   // or saved under the name of the project that follows: the windows that
-  // show it close, its results, costs, energy model, air-side systems,
-  // constructions, plant and services are cleared, and the Run entries
-  // lose their check marks. False, with nothing changed, when the energy
-  // modelling input stays open (its user cancelled its question).
+  // show it end together (each with unsaved work asks its question, then
+  // Close's own question), its results, costs, energy model, air-side
+  // systems, constructions, plant and services are cleared, and the Run
+  // entries lose their check marks. False, with every window, typed text
+  // and file as they were, when the user cancelled a question.
   bool LeaveProject();
   // The project file through the project-folder rule; false on failure
   // (reported in a message box).

@@ -32,7 +32,6 @@ void frmMain::AcceptProjName() {
   }
   prog_.building.Bldg.ProjName = txtProjName.Text();
   windows_.frmBldgSysInput().Show();
-  prog_.building.ProjSaved = false;
 }
 
 void frmMain::cmdEnterProjName_Click() {
@@ -94,7 +93,7 @@ void frmMain::mnuFileOpen_Click() {
     MsgBox(common::WithReason("Error encountered in reading project file!", error));
     return;
   }
-  if (!AskToDropEdits() || !LeaveProject()) return;
+  if (!LeaveProject()) return;
   ownProjFile_ = read == building::ReadStatus::Ok ? *chosen : "";
   b.ProjDir = FolderPart(*chosen);
   txtProjFName.SetText(b.ProjDir + bldg.ProjFile);
@@ -106,7 +105,7 @@ void frmMain::mnuFileOpen_Click() {
   if (!b.DatabaseLoaded) mnuOpenData_Click();
   NewMsg = "   Project file loaded";
   ShowMessage();
-  b.ProjSaved = true;
+  RecordReadOrSaved();
 }
 
 // New asks Close's question first; Cancel there ends New. The project
@@ -140,7 +139,7 @@ void frmMain::mnuFNew_Click() {
   auto& sel = prog_.assess.sel;
   sel.SkipAllFdn = sel.SkipAllFlr = sel.SkipAllSer = 0;
   ModCal::ResetAllSelections(sel);
-  ReadProjFile();
+  if (ReadProjFile()) RecordReadOrSaved();
 }
 
 void frmMain::mnuFileSave_Click() {
@@ -151,6 +150,10 @@ void frmMain::mnuFileSave_Click() {
     MsgBox("Project name missing!");
     return;
   }
+  // The file holds the building as shown: a floor area typed in the
+  // building window and not yet returned included.
+  building::frmBldgSysInput& bldgWindow = windows_.frmBldgSysInput();
+  if (bldgWindow.IsLoaded() && !bldgWindow.StoreBuilding()) return;
   std::string preset = txtProjFName.Text().empty() ? txtProjName.Text() + ".PRJ" : txtProjFName.Text();
   forms::FileDialogRequest request{"Save Project File As", kProjectFilter, "", preset, ownProjFile_};
   request.addedExtension = ".prj";
@@ -173,7 +176,7 @@ bool frmMain::CloseProject(bool report) {
     NewMsg = "   Close project";
     ShowMessage();
   }
-  if (!AskToDropEdits() || !LeaveProject()) return false;
+  if (!LeaveProject()) return false;
   txtProjName.SetText("");
   txtProjFName.SetText("");
   // Nothing of the closed building stays to be shown or saved under the
@@ -186,17 +189,22 @@ bool frmMain::CloseProject(bool report) {
     NewMsg = "   Project closed";
     ShowMessage();
   }
-  b.ProjSaved = true;
+  RecordReadOrSaved();
   return true;
 }
 
+std::string frmMain::ProjectAsShown() const {
+  common::BldgRec bldg = prog_.building.Bldg;
+  bldg.ProjName = txtProjName.Text();
+  return windows_.frmBldgSysInput().BuildingAsShown(std::move(bldg));
+}
+
 bool frmMain::AskToDropEdits() {
-  return prog_.building.ProjSaved ||
-         MsgBox("Close project without saving?", forms::MsgButtons::OKCancel) != forms::MsgResult::Cancel;
+  return !Unsaved() || MsgBox("Close project without saving?", forms::MsgButtons::OKCancel) != forms::MsgResult::Cancel;
 }
 
 bool frmMain::LeaveProject() {
-  if (!windows_.CloseProjectWindows()) return false;
+  if (!windows_.EndProjectWindows([this] { return AskToDropEdits(); })) return false;
   ModCal::ClearProjectData(prog_);
   for (forms::Menu* entry : {&mnuRunLCA, &mnuRunOprEgy, &mnuRunLCC}) entry->SetChecked(false);
   return true;
@@ -211,7 +219,7 @@ bool frmMain::WriteProjFile() {
     return false;
   }
   ownProjFile_ = path;
-  b.ProjSaved = true;
+  RecordReadOrSaved();
   return true;
 }
 

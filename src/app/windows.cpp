@@ -1,6 +1,6 @@
 #include "app/windows.h"
 
-#include <initializer_list>
+#include <vector>
 
 namespace app {
 
@@ -13,15 +13,24 @@ Windows::Windows(common::Program& prog, forms::Platform& platform) : prog_(prog)
 
 Windows::~Windows() { platform_.SetProjectFolder(nullptr); }
 
-bool Windows::CloseProjectWindows() {
-  if (egyCalInput_ && egyCalInput_->IsLoaded()) {
-    egyCalInput_->UserClose();
-    if (egyCalInput_->IsLoaded()) return false;
+std::vector<forms::Form*> Windows::ShownWindows(bool all) const {
+  std::vector<forms::Form*> windows{siZn_.get(),        selCons_.get(),   shMask_.get(),   cplt_.get(),
+                                    egyCalInput_.get(), groupComp_.get(), addGroup_.get(), bldgSysInput_.get(),
+                                    result_.get(),      charts_.get(),    lccResult_.get()};
+  if (all) {
+    windows.push_back(normWgt_.get());
+    windows.push_back(costPara_.get());
   }
-  for (forms::Form* shown : std::initializer_list<forms::Form*>{bldgSysInput_.get(), shMask_.get(), result_.get(),
-                                                                charts_.get(), lccResult_.get()})
-    if (shown) shown->Unload();
-  return true;
+  std::erase(windows, nullptr);
+  return windows;
+}
+
+bool Windows::EndProjectWindows(const std::function<bool()>& lastQuestion) {
+  return forms::EndWindowsTogether(ShownWindows(false), lastQuestion);
+}
+
+bool Windows::EndAllWindows(const std::function<bool()>& lastQuestion) {
+  return forms::EndWindowsTogether(ShownWindows(true), lastQuestion);
 }
 
 building::frmBldgSysInput& Windows::frmBldgSysInput() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assessment/frm_charts.h"
 #include "assessment/frm_cost_para.h"
@@ -38,13 +39,14 @@ class Windows {
   // Return brings the main window set here to the front.
   void SetMainWindow(forms::Form* main) { main_ = main; }
 
-  // Closes the windows that show the open project, before another takes
-  // its place or the program ends: the energy modelling input as its user
-  // closes it (it asks about its unsaved data), then the building window,
-  // the shading mask generator and the results, charts and life-cycle cost
-  // windows. False, with every window as it was, when the energy modelling
-  // input stays open.
-  bool CloseProjectWindows();
+  // Ends the windows that show the open project together, before another
+  // takes its place (forms::EndWindowsTogether): each one that holds
+  // unsaved work asks its question, then `lastQuestion`; only after the
+  // last answer do they close. False, with every window, typed text and
+  // file as they were, when the user cancelled.
+  bool EndProjectWindows(const std::function<bool()>& lastQuestion);
+  // The same for every window the main window opened, as the program ends.
+  bool EndAllWindows(const std::function<bool()>& lastQuestion);
 
   building::frmBldgSysInput& frmBldgSysInput();
   building::frmAddGroup& frmAddGroup();
@@ -71,6 +73,11 @@ class Windows {
   plant_input::frmCPlt& frmCPlt();
 
  private:
+  // The windows that show the open project; with `all`, also those that
+  // edit the program's own factors. Windows a window opens come before it,
+  // so they are asked (and end) first.
+  std::vector<forms::Form*> ShownWindows(bool all) const;
+
   common::Program& prog_;
   forms::Platform& platform_;
   forms::Form* main_ = nullptr;

@@ -20,6 +20,9 @@ class CommandDialogs {
   virtual ~CommandDialogs() = default;
   // A Yes/No message box with the program's title: true for Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
+  // The question before a file is replaced: as AskYesNo, with No as the
+  // default answer.
+  virtual bool AskToReplace(const std::string& text) = 0;
   // An open dialog: the chosen path, or nullopt when cancelled.
   virtual std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) = 0;
 };

@@ -26,7 +26,7 @@ std::string GroupSaveFileName(const std::string& stored, const std::string& type
 bool MayReplaceFile(CommandDialogs& dialogs, const std::string& name, const std::string& ownFile,
                     const std::string& projDir) {
   if (name == ownFile || !common::FileExists(common::ProjectSaveFile(name, projDir))) return true;
-  return dialogs.AskYesNo(name + " already exists in the project folder. Replace it?");
+  return dialogs.AskToReplace(name + " already exists in the project folder. Replace it?");
 }
 
 }  // namespace building

@@ -7,6 +7,7 @@
 #include "assessment/selection.h"
 #include "assessment/selection_branch.h"
 #include "building/group_kind_tables.h"
+#include "building/project_file.h"
 #include "common/number_text.h"
 #include "forms/keys.h"
 #include "forms/typed_input.h"
@@ -231,6 +232,14 @@ bool frmBldgSysInput::StoreBuilding() {
   bldg.CFA = *cfa;
   for (Band& b : bands_) BldgGroupListOf(bldg, b.grpType)->count = static_cast<common::Integer>(b.names.ListCount());
   return true;
+}
+
+std::string frmBldgSysInput::BuildingAsShown(common::BldgRec bldg) const {
+  if (!IsLoaded()) return building::ProjectFileText(bldg);
+  auto cfa = forms::BoxSingle(txtCFA);
+  if (cfa) bldg.CFA = *cfa;
+  // A floor area that cannot be stored differs from every stored one.
+  return building::ProjectFileText(bldg) + (cfa ? "" : "\n" + txtCFA.Text());
 }
 
 void frmBldgSysInput::cmdReturn_Click() {

@@ -20,6 +20,14 @@ class frmBldgSysInput : public forms::Form {
   frmBldgSysInput(common::Program& prog, forms::Platform& platform, forms::Form& groupEditor,
                   std::function<void()> showMain);
 
+  // The project file's text of `bldg` with what this window shows and
+  // Return would store in it, the floor area typed and not yet returned
+  // included.
+  std::string BuildingAsShown(common::BldgRec bldg) const;
+  // Stores CFA and counts; false (after a message) when the floor area
+  // cannot be stored.
+  bool StoreBuilding();
+
   forms::Label lblProjName, lblCFA;
   forms::TextBox txtProjName, txtCFA;
   forms::CommandButton cmdReturn;
@@ -140,9 +148,6 @@ class frmBldgSysInput : public forms::Form {
   // Clears the name list's selection and runs the selection steps, also
   // when the row had already gone with a removed row.
   void ClearSelection(Kind k);
-  // Stores CFA and counts; false (after a message) when the floor area
-  // cannot be stored.
-  bool StoreBuilding();
 
   void Layout();
   void LayoutBand(Band& b, forms::Label& nameHead, forms::Label& numberHead, forms::Label& assessHead,

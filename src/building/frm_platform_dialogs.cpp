@@ -6,6 +6,10 @@ bool PlatformDialogs::AskYesNo(const std::string& text) {
   return platform_.MessageBox(text, forms::MsgButtons::YesNo, "") == forms::MsgResult::Yes;
 }
 
+bool PlatformDialogs::AskToReplace(const std::string& text) {
+  return platform_.MessageBox(text, forms::MsgButtons::YesNoDefaultNo, "") == forms::MsgResult::Yes;
+}
+
 std::optional<std::string> PlatformDialogs::ChooseFileToOpen(const OpenFileRequest& request) {
   return platform_.OpenFileDialog({request.title, request.filter, request.initialFolder, ""});
 }

@@ -15,6 +15,7 @@ class PlatformDialogs final : public CommandDialogs {
   explicit PlatformDialogs(forms::Platform& platform) : platform_(platform) {}
 
   bool AskYesNo(const std::string& text) override;
+  bool AskToReplace(const std::string& text) override;
   std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) override;
 
  private:

@@ -74,6 +74,8 @@ common::DataWriter ProjectFileWriter(const common::BldgRec& b) {
 
 }  // namespace
 
+std::string ProjectFileText(const common::BldgRec& bldg) { return ProjectFileWriter(bldg).Text(); }
+
 bool WriteProjectFile(const std::string& path, const common::BldgRec& bldg, std::string& error) {
   return common::WriteDataFile(path, ProjectFileWriter(bldg), &error);
 }

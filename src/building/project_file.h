@@ -14,6 +14,9 @@ enum class ReadStatus { Ok, Missing, Failed };
 // leaves `bldg` exactly as it was and returns Failed with the reason.
 ReadStatus ReadProjectFile(const std::string& path, common::BldgRec& bldg, std::string& error);
 
+// The text the project file of `bldg` holds.
+std::string ProjectFileText(const common::BldgRec& bldg);
+
 // Writes safely (a failed write leaves an old file intact).
 bool WriteProjectFile(const std::string& path, const common::BldgRec& bldg, std::string& error);
 

@@ -95,7 +95,6 @@ struct BuildingState {
   std::string ProjDir;  // project folder with a trailing separator, or empty
   std::string DataDir;  // data directory with a trailing separator, or empty
   std::string CurFileName;
-  bool ProjSaved = true;
 
   // The LCIA database and profile files, and the element library folders
   // and files under the data directory.

@@ -37,7 +37,9 @@ void Form::SetPosition(int left, int top) {
 void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
+  dropAgreed_ = false;
   Form_Load();
+  if (loaded_ && record_) record_->Take();
 }
 
 void Form::Show(bool modal) {
@@ -145,6 +147,47 @@ bool Form::SaveBeforeClosing(const std::string& question, const std::function<bo
     default:
       return true;
   }
+}
+
+void Form::RecordReadOrSaved() {
+  dropAgreed_ = false;
+  if (record_) record_->Take();
+}
+
+bool Form::Unsaved() const { return loaded_ && !dropAgreed_ && record_ && record_->Differs(); }
+
+void Form::AsksBeforeEnding(std::string question, std::function<bool()> save) {
+  endQuestion_ = std::move(question);
+  endSave_ = std::move(save);
+}
+
+bool Form::MayEnd() {
+  if (!Unsaved() || endQuestion_.empty()) return true;
+  return SaveBeforeClosing(endQuestion_, endSave_);
+}
+
+bool EndWindowsTogether(const std::vector<Form*>& windows, const std::function<bool()>& lastQuestion) {
+  std::vector<Form*> toSave, toDrop;
+  for (Form* w : windows) {
+    if (!w || !w->Unsaved() || w->endQuestion_.empty()) continue;
+    switch (w->MsgBox(w->endQuestion_, MsgButtons::YesNoCancel)) {
+      case MsgResult::Cancel:
+        return false;
+      case MsgResult::Yes:
+        toSave.push_back(w);
+        break;
+      default:
+        toDrop.push_back(w);
+    }
+  }
+  if (lastQuestion && !lastQuestion()) return false;
+  for (Form* w : toSave)
+    if (!w->endSave_()) return false;
+  for (Form* w : toDrop) w->dropAgreed_ = true;
+  bool allEnded = true;
+  for (Form* w : windows)
+    if (w && !w->Unload()) allEnded = false;
+  return allEnded;
 }
 
 }  // namespace forms

@@ -4,11 +4,13 @@
 // program run: created on first use, kept after it is unloaded; each load
 // runs Form_Load again.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/edited_record.h"
 #include "forms/platform.h"
 
 namespace forms {
@@ -85,6 +87,30 @@ class Form : public Container {
   // so, and the window stays with the data).
   bool SaveBeforeClosing(const std::string& question, const std::function<bool()>& save);
 
+  // ---- Unsaved work ----
+  // The record this window edits: `shown` gives it as the window's own
+  // Enter, OK or Return would store it now, text typed in a box and not yet
+  // entered included, as something that compares with == (the text its
+  // file writer writes, or the record itself). The work is unsaved exactly
+  // when that differs from the record as last read or saved, which is
+  // taken as the window loads and again at each RecordReadOrSaved().
+  template <class Record>
+  void EditsRecord(std::function<Record()> shown) {
+    record_ = std::make_unique<EditedRecordOf<Record>>(std::move(shown));
+  }
+  // What the window shows is what its files hold: just read, saved, or
+  // started anew.
+  void RecordReadOrSaved();
+  bool Unsaved() const;
+  // The question a command that ends the window or replaces its record
+  // asks (Yes, No, Cancel) while the work is unsaved; Yes runs `save`,
+  // which returns whether the work was saved.
+  void AsksBeforeEnding(std::string question, std::function<bool()> save);
+  // True when the window may end or its record be replaced: nothing
+  // unsaved, or the question answered No, or Yes and saved. Cancel, or a
+  // save that failed or was cancelled, keeps the window and its work.
+  bool MayEnd();
+
   void Attach(ControlView* view) { view_ = view; }
   ControlView* View() const { return view_; }
 
@@ -98,7 +124,14 @@ class Form : public Container {
   virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
 
  private:
+  friend bool EndWindowsTogether(const std::vector<Form*>&, const std::function<bool()>&);
   void Notify(Prop what);
+  std::unique_ptr<EditedRecord> record_;
+  std::string endQuestion_;
+  std::function<bool()> endSave_;
+  // The user agreed to drop the unsaved work: the window ends without
+  // asking again (until it loads again).
+  bool dropAgreed_ = false;
   Platform& platform_;
   std::string name_;
   std::string caption_;
@@ -113,5 +146,14 @@ class Form : public Container {
   std::vector<Control*> tabOrder_;
   ControlView* view_ = nullptr;
 };
+
+// Ends `windows` together, as Exit does: each loaded one with unsaved
+// work is asked its question first, then `lastQuestion` (when given; false
+// means Cancel). Only after the last answer lets them are the Yes answers
+// saved, in order, and the windows unloaded. Cancel in any question keeps
+// every window, every typed text and every file as they were; a save that
+// fails or is cancelled (it has said so) stops there with every window
+// still open. True when all of them have ended.
+bool EndWindowsTogether(const std::vector<Form*>& windows, const std::function<bool()>& lastQuestion);
 
 }  // namespace forms

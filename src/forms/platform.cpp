@@ -23,28 +23,59 @@ std::optional<std::string> Platform::OpenFileDialog(const FileDialogRequest& req
 
 namespace {
 
-// The name with `ext` after it unless it ends in `ext` in lower or in
-// upper case already.
-std::string WithExtension(std::string name, const std::string& ext) {
-  std::string upper = ext;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (!name.ends_with(ext) && !name.ends_with(upper)) name += ext;
-  return name;
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The extension a save dialog puts after a name typed without one: the
+// request's own, else that of the filter's first pattern ("*.TXT"), else
+// none.
+std::string ExtensionToAdd(const FileDialogRequest& request) {
+  if (!request.addedExtension.empty()) return request.addedExtension;
+  auto entries = ParseFilter(request.filter);
+  if (entries.empty()) return "";
+  const std::string& pattern = entries.front().pattern;
+  if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0) return "";
+  std::string ext = pattern.substr(1);
+  if (ext.find_first_of("*?; ") != std::string::npos) return "";
+  return ext;
+}
+
+// `name` with `ext` after it unless it already ends in `ext` in lower or in
+// upper case; a name with an extension of its own keeps it unless the
+// request asked for its extension `always`. An existing file of the name
+// with the extension in another case is the one meant: OFFICE becomes
+// OFFICE.PRJ beside OFFICE.PRJ, never a second file OFFICE.prj.
+std::string WithExtension(std::string name, const std::string& ext, bool always) {
+  if (ext.empty() || name.ends_with(Lower(ext)) || name.ends_with(Upper(ext))) return name;
+  std::string file = name;
+  ModInpCtl::ExtractFileName(file);
+  if (!always && file.find('.') != std::string::npos) return name;
+  for (const std::string& spelling : {ext, Upper(ext), Lower(ext)})
+    if (common::FileExists(name + spelling)) return name + spelling;
+  return name + ext;
 }
 
 }  // namespace
 
 std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& request) {
   FileDialogRequest shown = WithStartFolder(request);
+  const std::string ext = ExtensionToAdd(request);
   for (;;) {
     auto chosen = ShowSaveDialog(shown);
-    if (chosen && !request.addedExtension.empty()) chosen = WithExtension(*chosen, request.addedExtension);
+    if (chosen && !chosen->empty()) chosen = WithExtension(*chosen, ext, !request.addedExtension.empty());
     if (!chosen || request.readsChosenFile || !common::FileExists(*chosen) ||
         common::SameFile(*chosen, request.ownFile))
       return chosen;
     std::string name = *chosen;
     ModInpCtl::ExtractFileName(name);
-    if (MessageBox(name + " already exists.\nDo you want to replace it?", MsgButtons::YesNo, "") == MsgResult::Yes)
+    if (MessageBox(name + " already exists.\nDo you want to replace it?", MsgButtons::YesNoDefaultNo, "") ==
+        MsgResult::Yes)
       return chosen;
     shown.fileName = *chosen;  // back to the dialog, on the name refused
   }

@@ -16,7 +16,9 @@ namespace forms {
 class Form;
 class PictureBox;
 
-enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No as the default button, for questions
+// whose Yes destroys something (the replace question).
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MsgResult { OK, Cancel, Yes, No };
 
 struct FileDialogRequest {

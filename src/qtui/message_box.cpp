@@ -49,6 +49,11 @@ forms::MsgResult ShowMessageBox(const std::string& text, forms::MsgButtons butto
       box.setDefaultButton(QMessageBox::Yes);
       closed = forms::MsgResult::No;
       break;
+    case forms::MsgButtons::YesNoDefaultNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
+      closed = forms::MsgResult::No;
+      break;
     case forms::MsgButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       box.setDefaultButton(QMessageBox::Yes);

@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, LoadSetsDefaultsAndEmptiesTheLogFile) {
   EXPECT_EQ(folder.Read("Ostrevo.LOG"), "");
   EXPECT_FLOAT_EQ(prog.assess.factors.WgtFtr[0], 0.55556f);
   EXPECT_FLOAT_EQ(prog.assess.factors.EgyPrice[0], 0.92f);
-  EXPECT_TRUE(prog.building.ProjSaved);
+  EXPECT_FALSE(main.Unsaved());
   EXPECT_FALSE(main.cmdEndSldShow.Visible());
   EXPECT_FALSE(main.Image1.Visible());
   EXPECT_FALSE(main.cboSldLst.Visible());
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, ExitAfterAcceptedNameAsksAndCancelKeepsRunning) {
   main.txtProjName.SetText("Office");
   main.AcceptProjName();
   EXPECT_EQ(prog.building.Bldg.ProjName, "Office");
-  EXPECT_FALSE(prog.building.ProjSaved);
+  EXPECT_TRUE(main.Unsaved());
   ASSERT_FALSE(platform.ShownForms().empty());
   EXPECT_EQ(platform.ShownForms().back().form, "frmBldgSysInput");
 
@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, AcceptWithoutNameComplains) {
   Start();
   platform.ExpectMessage("Project Name missing!");
   main.AcceptProjName();
-  EXPECT_TRUE(prog.building.ProjSaved);
+  EXPECT_FALSE(main.Unsaved());
 }
 
 TEST_F(MainWindowTest, CancelledSelectionSummaryDoesNothing) {

@@ -177,7 +177,7 @@ TEST_F(ProjectCommandsTest, EnterNamesTheProjectFileAndOpensTheBuildingWindow) {
   EXPECT_EQ(prog.building.Bldg.ProjFile, "TOWER.PRJ");
   EXPECT_EQ(main.txtProjFName.Text(), folder.Path() + "work/TOWER.PRJ");
   EXPECT_EQ(prog.building.Bldg.ProjName, "Tower");
-  EXPECT_FALSE(prog.building.ProjSaved);
+  EXPECT_TRUE(main.Unsaved());
   EXPECT_EQ(platform.ShownForms().back().form, "frmBldgSysInput");
   EXPECT_EQ(Panel(0), "   Proceeded to edit project data");
 
@@ -202,7 +202,7 @@ TEST_F(ProjectCommandsTest, EnterWithoutDatabase) {
   platform.ExpectMessage("No material LCIA profile file loaded!!");
   platform.ExpectMessage("Main LCIA database not loaded!!");
   main.cmdEnterProjName.Click();
-  EXPECT_TRUE(prog.building.ProjSaved);
+  EXPECT_TRUE(main.Unsaved());  // the name typed
 }
 
 TEST_F(ProjectCommandsTest, OpenReadsTheProject) {
@@ -224,7 +224,7 @@ TEST_F(ProjectCommandsTest, OpenReadsTheProject) {
   EXPECT_FALSE(main.mnuRunLCC.Checked());
   EXPECT_EQ(Panel(1), "   Load main project input file");
   EXPECT_EQ(Panel(0), "   Project file loaded");
-  EXPECT_TRUE(prog.building.ProjSaved);
+  EXPECT_FALSE(main.Unsaved());
 }
 
 // A broken file, a name nothing stands at (a path typed from the wrong
@@ -384,7 +384,7 @@ TEST_F(ProjectCommandsTest, FailedSaveIsNotReportedAsSaved) {
   platform.ExpectMessage("Error encountered in writing project file!");
   main.mnuFileSave.Click();
   EXPECT_EQ(Panel(0), "   Save main project data file");
-  EXPECT_FALSE(prog.building.ProjSaved);
+  EXPECT_TRUE(main.Unsaved());
   EXPECT_EQ(platform.Dialogs().back().fileName, "Tower.PRJ");
 }
 
@@ -452,7 +452,7 @@ TEST_F(ProjectCommandsTest, CloseAsksOnlyWhenUnsaved) {
   main.mnuFileClose.Click();
   EXPECT_EQ(main.txtProjName.Text(), "");
   EXPECT_TRUE(prog.building.ProjDir.empty());
-  EXPECT_TRUE(prog.building.ProjSaved);
+  EXPECT_FALSE(main.Unsaved());
   EXPECT_EQ(prog.assess.LCAResult.BldgCost[0], 0);
   EXPECT_TRUE(prog.building.Bldg == common::BldgRec{});  // nothing of the closed building stays
   EXPECT_EQ(Panel(0), "   Project closed");
@@ -478,12 +478,11 @@ TEST_F(ProjectCommandsTest, OpenAndCloseAskThenTakeDownTheBuildingWindowOfTheOld
     main.mnuFileOpen.Click();
     EXPECT_EQ(windows.frmBldgSysInput().IsLoaded(), answer == MsgResult::Cancel);
     EXPECT_EQ(prog.building.Bldg.CFA, answer == MsgResult::Cancel ? 7.0f : 900.0f);
-    EXPECT_EQ(prog.building.ProjSaved, answer == MsgResult::OK);
+    EXPECT_EQ(main.Unsaved(), answer == MsgResult::Cancel);
   }
 
-  main.mnuEditBldg.Click();
+  main.mnuEditBldg.Click();  // showing the building changes nothing: no question
   ASSERT_TRUE(windows.frmBldgSysInput().Visible());
-  platform.ExpectMessage("Close project without saving?", MsgResult::OK);
   main.mnuFileClose.Click();
   EXPECT_FALSE(windows.frmBldgSysInput().IsLoaded());
 }
@@ -536,6 +535,7 @@ TEST_F(ProjectCommandsTest, NewEndsOnCancelAndCreatesTheFolder) {
   EXPECT_TRUE(prog.building.ProjDir.empty());
 
   prog.building.Bldg.NoOfSerGrp = 3;
+  platform.ExpectMessage("Close project without saving?", MsgResult::OK);
   platform.ExpectOpenDialog(folder.Path() + "fresh");
   platform.ExpectOpenDialog(folder.Path() + "fresh/NEW.PRJ");
   main.mnuFNew.Click();

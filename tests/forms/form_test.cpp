@@ -165,6 +165,92 @@ TEST_F(FormTest, ASaveDialogAsksBeforeReplacingAFileNotTheWindowsOwn) {
   forms::FileDialogRequest request{"Save Project File As", "", tmp.Path(), "X.PRJ"};
   request.addedExtension = ".prj";
   EXPECT_EQ(platform.SaveFileDialog(request), lower);
+
+  // A name typed without an extension takes the one of an existing file of
+  // that name, else the request's or the filter's; one of its own stays.
+  tmp.Write("OFFICE.PRJ", "old");
+  struct Named {
+    std::string typed, added, filter, returned;
+    bool asked;
+  } named[] = {
+      {"OFFICE", ".prj", "", "OFFICE.PRJ", true},
+      {"LOG", "", "Text files (*.TXT)|*.TXT", "LOG.TXT", false},
+      {"notes.txt", "", "Text files (*.TXT)|*.TXT", "notes.txt", false},
+      {"A.B", "", "Text files (*.TXT)|*.TXT", "A.B", false},
+      {"ALL", "", "All files (*.*)|*.*", "ALL", false},
+  };
+  for (const Named& row : named) {
+    SCOPED_TRACE(row.typed);
+    platform.ExpectSaveDialog(tmp.Path() + row.typed);
+    if (row.asked) platform.ExpectMessage(row.returned + " already exists.", MsgResult::Yes);
+    forms::FileDialogRequest typed{"Save", row.filter, tmp.Path(), ""};
+    typed.addedExtension = row.added;
+    EXPECT_EQ(platform.SaveFileDialog(typed), tmp.Path() + row.returned);
+    EXPECT_TRUE(platform.ScriptDone());
+  }
+}
+
+// Windows that edit a record (txtA's text) end together: every question
+// first, then the last one, then the saves, and only then the windows
+// close; Cancel or a failed save leaves every window and its typing.
+TEST_F(FormTest, WindowsEndTogetherOnlyAfterTheLastAnswer) {
+  TestForm second{platform, "frmSecond"};
+  std::string savedA, savedB;
+  bool saveWorks = true;
+  auto edits = [&](TestForm& w, std::string& saved, const std::string& question) {
+    w.EditsRecord<std::string>([&w] { return w.txtA.Text(); });
+    w.AsksBeforeEnding(question, [&] {
+      if (saveWorks) saved = w.txtA.Text();
+      return saveWorks;
+    });
+    w.txtA.SetText("");
+    w.Show();
+    w.txtA.SetText("typed");
+  };
+  struct Row {
+    const char* what;
+    std::optional<MsgResult> first, second;  // answers, when asked
+    bool last, saves, ended;
+    std::string savedA, savedB;
+  } rows[] = {
+      {"No, No, last OK", MsgResult::No, MsgResult::No, true, true, true, "", ""},
+      {"Yes, No: the first saved", MsgResult::Yes, MsgResult::No, true, true, true, "typed", ""},
+      {"Cancel at the second", MsgResult::Yes, MsgResult::Cancel, true, true, false, "", ""},
+      {"Cancel at the last", MsgResult::Yes, MsgResult::Yes, false, true, false, "", ""},
+      {"a save fails", MsgResult::Yes, MsgResult::No, true, false, false, "", ""},
+      {"nothing typed: no question", std::nullopt, std::nullopt, true, true, true, "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    savedA.clear(), savedB.clear();
+    saveWorks = row.saves;
+    edits(form, savedA, "Save A?");
+    edits(second, savedB, "Save B?");
+    if (!row.first) form.txtA.SetText(""), second.txtA.SetText("");
+    if (row.first) platform.ExpectMessage("Save A?", *row.first);
+    if (row.second) platform.ExpectMessage("Save B?", *row.second);
+    int lastAsked = 0;
+    EXPECT_EQ(forms::EndWindowsTogether({&form, &second}, [&] { return ++lastAsked, row.last; }), row.ended);
+    EXPECT_TRUE(platform.ScriptDone());
+    EXPECT_EQ(lastAsked, row.second == MsgResult::Cancel ? 0 : 1);
+    EXPECT_EQ(std::make_pair(savedA, savedB), std::make_pair(row.savedA, row.savedB));
+    EXPECT_EQ(form.IsLoaded(), !row.ended);
+    EXPECT_EQ(second.IsLoaded(), !row.ended);
+    if (!row.ended && row.first) {
+      EXPECT_EQ(form.txtA.Text(), "typed");
+    }
+    form.Unload(), second.Unload();
+  }
+
+  // Typing back what was read is no change; MayEnd asks only while unsaved.
+  edits(form, savedA, "Save A?");
+  form.txtA.SetText("");
+  EXPECT_FALSE(form.Unsaved());
+  EXPECT_TRUE(form.MayEnd());
+  form.txtA.SetText("x");
+  platform.ExpectMessage("Save A?", MsgResult::Cancel);
+  EXPECT_FALSE(form.MayEnd());
+  EXPECT_TRUE(platform.ScriptDone());
 }
 
 class GridTest : public FormTest {

@@ -69,6 +69,7 @@ forms::MsgResult ScriptedPlatform::MessageBox(const std::string& text, forms::Ms
   }
   switch (buttons) {
     case forms::MsgButtons::YesNo:
+    case forms::MsgButtons::YesNoDefaultNo:
     case forms::MsgButtons::YesNoCancel:
       return forms::MsgResult::Yes;
     default:
