@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "common/paths.h"
 #include "energy_input/energy_model_files.h"
+#include "plant_input/frm_cplt.h"
 #include "plant_input/plant_files.h"
 #include "simulation/system_lists.h"
 #include "support/scripted_platform.h"
@@ -531,6 +533,61 @@ TEST_F(EgyCalTest, UnreadableNamedInputComputesAndHandsOverNothing) {
   w.mnuFExit.Click();
   EXPECT_EQ(prog.sim.AnnEgy[common::kAnnElec], 25.0f);
 }
+
+// The plant window names a file only once it has read or written it, and
+// hands its plant and services over only once both files are written; the
+// calculation counts the services as read only when they were. Rows: the
+// services dialog cancelled, a damaged services file, a cancelled save then
+// No, a variant saved and the window reopened with its offered load cancelled.
+class PlantNamesTest : public EgyCalTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PlantNamesTest, ANameStandsForAFileRead) {
+  enum { kServicesCancelled, kServicesDamaged, kSaveCancelledThenNo, kVariantThenOfferCancelled };
+  const int steps = GetParam();
+  const bool variant = steps == kVariantThenOfferCancelled, read = steps >= kSaveCancelledThenNo;
+  const std::string dir = folder.Path();
+  prog.plant.WssFile.clear(), prog.plant.NacFile.clear();
+  common::NonACServicesData nac;
+  nac.NoOfLift = 1, nac.LiftPower[1] = 10, nac.LiftHours[1] = 3000, nac.LiftLF[1] = 1;
+  std::string why;
+  ASSERT_TRUE(plant_input::WriteServicesFile(dir + "TOWER.NAC", "Tower", nac, why));
+  if (steps == kServicesDamaged) (void)folder.Write("TOWER.NAC", "\"Non-AC\"\r\n1\r\n");
+  platform.AllowAnyMessage();
+  plant_input::frmCPlt cplt(prog, platform);
+  platform.ExpectOpenDialog(dir + "TOWER.WSS");  // offered as the window opens
+  platform.ExpectOpenDialog(steps == kServicesCancelled ? std::nullopt : std::optional(dir + "TOWER.NAC"));
+  cplt.Show();
+  if (read) {
+    cplt.mnuELiftS.Click();
+    cplt.msgPlt.ClickCell(2, 2), cplt.txtData.SetText(variant ? "3000" : "2000"), cplt.cmdEntCell.Click();
+    cplt.cmdOK.Click();
+    platform.ExpectSaveDialog(dir + (variant ? "VARIANT.WSS" : "TOWER.WSS"));
+    platform.ExpectSaveDialog(variant ? std::optional(dir + "VARIANT.NAC") : std::nullopt);
+    cplt.mnuFSave.Click();
+    if (!variant) platform.ExpectMessage("Save data before closing this form?", MsgResult::No);
+  }
+  cplt.mnuFExit.Click();
+  prog.sim.run->CPlt.StartHour = 8;  // the project's own plant file changed since
+  ASSERT_TRUE(plant_input::WriteCentralPlantFile(dir + "TOWER.WSS", "Tower", prog.sim.run->CPlt, why));
+  if (variant) platform.ExpectOpenDialog(std::nullopt), cplt.Show(), cplt.mnuFExit.Click();
+
+  if (!read) platform.ExpectOpenDialog(steps == kServicesDamaged ? std::optional("TOWER.NAC") : std::nullopt);
+  const size_t before = platform.Messages().size();
+  prog.sim.AnnEgy.fill(1);
+  w.Show();
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_EQ(platform.Messages().size() - before, steps == kServicesDamaged ? 1u : 0u);  // the file named, its reason
+  EXPECT_EQ(prog.sim.run->CPlt.StartHour, variant ? 7 : 8);
+  w.mnuMLift.Click();
+  w.cmdGO.Click();
+  EXPECT_EQ(w.lblMsg.Caption(),
+            read ? "Click Calculate to Proceed." : "Not calculated: the non-AC services input file was not read.");
+  w.cmdOK.Click();
+  w.mnuFExit.Click();
+  EXPECT_EQ(prog.sim.AnnEgy[common::kAnnLift], read ? 30000.0f : 1.0f);  // the file's 3000 hours
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlantNamesTest, testing::Range(0, 4));
 
 // ---- The air-conditioning run ----
 
