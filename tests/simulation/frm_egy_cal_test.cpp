@@ -495,6 +495,7 @@ TEST_F(EgyCalTest, UnreadableNamedInputComputesAndHandsOverNothing) {
   };
   FireServices({1});
   prog.plant.NAC.FSEgy = {100, 100};
+  prog.plant.NAC.AddElecEgy[0] = prog.sim.ACEgy[0] = 7;  // the other part of each slot, its input read
   const std::array<common::Single, 3> zones{30, 10, 20};
   prog.sim.ZnElecEgy = zones;
   platform.AllowAnyMessage();
@@ -518,11 +519,11 @@ TEST_F(EgyCalTest, UnreadableNamedInputComputesAndHandsOverNothing) {
     EXPECT_EQ(prog.sim.ZnElecEgy, zones);
     w.cmdOK.Click();
     w.mnuDirExit.Click();
-    EXPECT_EQ(prog.sim.AnnEgy[c.slot], 1.0f);
+    EXPECT_EQ(prog.sim.AnnEgy[c.slot], 7.0f);
     EXPECT_EQ(prog.sim.AnnEgy[common::kAnnFSer], 100.0f);
-    EXPECT_EQ(platform.Messages().back(), std::string("This annual energy was not handed over and keeps its earlier "
-                                                      "value:\n") +
-                                              c.kept + ": the " + c.input + " input file was not read");
+    EXPECT_EQ(platform.Messages().back().rfind(
+                  "This annual energy was handed over in part:\n" + std::string(c.kept) + " without ", 0),
+              0u);
   }
   // Typed and entered, the zones' figures are the user's and handed over.
   std::filesystem::remove(folder.Path() + "TOWER.ECI");
@@ -531,7 +532,7 @@ TEST_F(EgyCalTest, UnreadableNamedInputComputesAndHandsOverNothing) {
   w.txtItem[1].Type("5");
   w.cmdAsTyped.Click();
   w.mnuFExit.Click();
-  EXPECT_EQ(prog.sim.AnnEgy[common::kAnnElec], 25.0f);
+  EXPECT_EQ(prog.sim.AnnEgy[common::kAnnElec], 25.0f + 7.0f);
 }
 
 // The plant window names a file only once it has read or written it, and
@@ -677,10 +678,13 @@ TEST_F(EgyCalTest, FailedCoolingLoadRunLogsTheFailureTwice) {
   EXPECT_FALSE(w.cmdEndRun.Visible());
   EXPECT_EQ(plantRuns, 0);
   EXPECT_EQ(w.txtItem[0].Text(), "");
-  // OK leaves the log and the hidden prompt as they are.
+  // OK leaves the log over the rows and gives it its Close.
   w.cmdOK.Click();
-  EXPECT_TRUE(w.lstRun.Visible());
+  EXPECT_TRUE(w.lstRun.Visible() && w.cmdEndRun.Visible());
   EXPECT_FALSE(w.lblMsg.Visible());
+  w.cmdEndRun.Click();
+  EXPECT_FALSE(w.lstRun.Visible());
+  EXPECT_EQ(w.lblMsg.Caption(), "Select System from Menu for Calculation");
 }
 
 // A central plant file not chosen, or plant hours without a working day,
@@ -762,6 +766,14 @@ TEST_F(EgyCalTest, AFailedRunAfterASuccessfulOneShowsNoCloseAndNoValues) {
     const auto held = prog.sim.ACEgy;
     w.cmdAsTyped.Click();
     EXPECT_EQ(prog.sim.ACEgy, held);
+    // Shown again, the figures are said to be the completed run's.
+    w.cmdOK.Click();
+    w.cmdEndRun.Click();
+    w.mnuMAC.Click();
+    EXPECT_EQ(w.lblMsg.Caption().rfind("The last air-conditioning run failed: the figures shown are those of the last "
+                                       "completed run (plant file TOWER.WSS, 20",
+                                       0),
+              0u);
   }
 }
 
