@@ -97,6 +97,12 @@ void frmGroupComp::EnableListCommands(bool on) {
                             static_cast<forms::Control*>(&cmdEditElm), static_cast<forms::Control*>(&cmdDeleteElm),
                             static_cast<forms::Control*>(&cmdElmUp), static_cast<forms::Control*>(&cmdElmDn)})
     c->SetEnabled(on);
+  // "Assess Element?" stands beside the element being added, which has no
+  // line yet: it acts again once the element is stored (or dropped).
+  if (on) {
+    Option1.SetEnabled(true);
+    Option2.SetEnabled(true);
+  }
 }
 
 void frmGroupComp::EnableElementCommands(bool load, bool save, bool type, bool values) {
@@ -232,6 +238,8 @@ void frmGroupComp::cmdAddElm_Click() {
   txtElmName.SetFocus();
   CompSaved = false;
   EnableListCommands(false);
+  Option1.SetEnabled(false);
+  Option2.SetEnabled(false);
 }
 
 void frmGroupComp::cmdEditElm_Click() {
