@@ -467,8 +467,8 @@ TEST_F(BuildingWidgets, ElementListPathsReachTheEditor) {
     std::function<bool()> done;
   };
   const Step steps[] = {
-      {"the component type Contents hides the order hint", [&] { Choose(w.cboCompType, 2); },
-       [&] { return w.cboCompType.ListIndex() == 2 && !w.Label3.Visible(); }},
+      {"the component type Contents is refused while fabric elements are listed", [&] { Choose(w.cboCompType, 2); },
+       [&] { return w.cboCompType.ListIndex() == 0 && messages.size() == 1; }},
       {"and Frame shows it", [&] { Choose(w.cboCompType, 1); },
        [&] { return w.cboCompType.ListIndex() == 1 && w.Label3.Visible(); }},
       {"a click on a line shows the element", [&] { ClickRow(w.lstElm, 1); },
@@ -514,7 +514,7 @@ TEST_F(BuildingWidgets, ElementListPathsReachTheEditor) {
     step.act();
     EXPECT_TRUE(step.done()) << step.what;
   }
-  EXPECT_EQ(messages, std::vector<std::string>{});
+  EXPECT_EQ(messages.size(), 1u);  // Contents' refusal only
 }
 
 // The component editor's File menu on a new component: Load Component
