@@ -376,8 +376,14 @@ void frmResult::ChooseCase(int caseNo, bool refresh) {
 }
 
 void frmResult::SetCase(int caseNo) {
-  ClearResultBoxes();
   auto& a = prog_.assess;
+  // Without a completed run the current case holds only zeros, which would
+  // read as a design of no impact.
+  if (!a.RunBldg) {
+    MsgBox(common::WithReason(kSaveFailed, kNoRun));
+    return;
+  }
+  ClearResultBoxes();
   const auto& bldg = CurrentCaseBuilding();
   if (caseNo == 0) {
     a.RefResult = a.CurResult;

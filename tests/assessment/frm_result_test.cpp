@@ -264,6 +264,12 @@ TEST_F(ResultWindowTest, FailedLoadsAndSavesChangeNothing) {
   platform.ExpectMessage(kSaveFailed);
   w->mnuSaveCur.Click();
   EXPECT_EQ(platform.Dialogs().size(), 2u);
+  // Nor is the current case of no run set as the reference.
+  platform.ExpectMessage(
+      std::string(kSaveFailed) +
+      "\nno results to save: no life cycle impact or cost calculation of this project has completed");
+  w->mnuSetBC.Click();
+  EXPECT_FALSE(w->mnuSaveBC.Enabled());
   // A cancelled save fails too; the case is chosen all the same.
   platform.ExpectSaveDialog(std::nullopt);
   platform.ExpectMessage(kSaveFailed);
