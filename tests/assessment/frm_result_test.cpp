@@ -142,6 +142,12 @@ TEST_F(ResultWindowTest, ShowDataTakesTheCurrentCaseAfresh) {
   Choose(kWhole, -1, -1, 1);
   Choose(kFlr, 4, 2, 1);
   EXPECT_EQ(w->cboCGNo.Text(), "Roof");
+  // A run without the roof: it is chosen no more, and nothing shows.
+  prog.building.Bldg.FlrGrpName[2] = "Attic";
+  Ran();
+  w->cmdShowRes.Click();
+  EXPECT_EQ(w->cboCGNo.ListIndex(), -1);
+  EXPECT_TRUE(BoxesEmpty());
 }
 
 TEST_F(ResultWindowTest, ZeroElectricityPriceShowsTheScoreAsNotAvailable) {
