@@ -271,8 +271,8 @@ TEST_F(ProjectCommandsTest, DialogsThatNameNoFolderStartInTheProjectFolder) {
     bool open;
     std::function<void()> command;
   } rows[] = {
-      {"Generate Selection Summary Report", true, [&] { main.mnuWSelected.Click(); }},
-      {"Generate Input Summary to Excel", true, [&] { main.MnuPrintInSumExcel.Click(); }},
+      {"Generate Selection Summary Report", false, [&] { main.mnuWSelected.Click(); }},
+      {"Generate Input Summary to Excel", false, [&] { main.MnuPrintInSumExcel.Click(); }},
       {"Save Energy Calculation Input File", false,
        [&] {
          main.mnuEditBEUInput.Click();
@@ -458,7 +458,7 @@ TEST_F(ProjectCommandsTest, CloseAsksOnlyWhenUnsaved) {
   EXPECT_EQ(prog.assess.LCAResult.BldgCost[0], 0);
   EXPECT_TRUE(prog.building.Bldg == common::BldgRec{});  // nothing of the closed building stays
   EXPECT_EQ(Panel(0), "   Project closed");
-  platform.ExpectOpenDialog(std::nullopt);  // a dialog that names no folder starts in the data folder
+  platform.ExpectSaveDialog(std::nullopt);  // a dialog that names no folder starts in the data folder
   main.mnuWSelected.Click();
   EXPECT_EQ(platform.Dialogs().back().initialFolder, dataDir);
 
