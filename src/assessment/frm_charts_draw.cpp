@@ -7,8 +7,8 @@
 // down from 0, so the frame holds every bar drawn. Only the checked cases
 // count in the bounds: an unchecked case's array may hold the values of an
 // earlier plot.
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -30,8 +30,9 @@ constexpr const char* kLegendTexts[] = {"Reference", "Alternative", "Current"};
 
 std::string ScientificLabel(double value) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3e", value);  // d.ddde[+-]xx, correctly rounded
-  std::string text = buf;
+  // d.ddde[+-]xx, correctly rounded, with "." whatever the locale
+  const auto printed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 3);
+  std::string text(buf, printed.ptr);
   size_t e = text.find('e');
   if (e == std::string::npos) return text;  // not finite
   std::string mantissa = text.substr(0, e);

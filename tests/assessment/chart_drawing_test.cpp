@@ -3,6 +3,7 @@
 // the three layouts, the labels and the charts that cannot be plotted.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
 #include <memory>
 
@@ -224,12 +225,16 @@ TEST_F(ChartDrawingTest, UncheckedCasesDoNotCountInTheBounds) {
   ExpectBox(OfKind(Kind::Box)[0], 0, 0, 60, 44, kBlack);
 }
 
+// Under the desktop's numeric locale, as the window system sets it (the
+// suite runs once under a decimal-comma language): the point stays.
 TEST(ChartLabel, Pattern) {
+  std::setlocale(LC_NUMERIC, "");
   const std::vector<std::pair<double, std::string>> cases = {
       {1500000, "1.5E+6"}, {1000, "1.E+3"},     {55, "5.5E+1"}, {1234567, "1.235E+6"},
       {999999, "1.E+6"},   {0.0234, "2.34E-2"}, {7, "7.E+0"},   {3.5e38, "3.5E+38"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(assessment::ScientificLabel(value), text) << value;
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace
