@@ -214,6 +214,16 @@ TEST_F(ChartDrawingTest, NegativeValues) {
   ExpectBox(fills[1], 43, 0, 57, 3, kBlue);
   EXPECT_NE(Text("-2000"), nullptr);
   EXPECT_NE(Text("3.E+3"), nullptr);
+
+  // A bottom label too wide for the margin takes the compact form; every
+  // text lies inside the picture.
+  w->RefVal[0] = -1.066211e7f;
+  Draw(3, 0, 0, {true, false, true});
+  EXPECT_NE(Text("-1.066E+7"), nullptr);
+  for (const auto& op : OfKind(Kind::Text)) {
+    EXPECT_GE(op.x1, op.scale.left - 1e-9) << op.text;
+    EXPECT_LE(op.x1 + w->picCht.TextWidth(op.text), op.scale.left + op.scale.width + 1e-9) << op.text;
+  }
 }
 
 // An unchecked case's array may hold an earlier plot's values; they do not
