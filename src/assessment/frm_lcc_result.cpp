@@ -335,11 +335,11 @@ void frmLCCResult::mnuFSave_Click() {
   if (lccFileName_.empty()) lccFileName_ = DefaultLccFileName(prog_.building.Bldg.ProjFile);
   auto chosen = GetPlatform().SaveFileDialog({"Save LCC Calculation Results", kLccFilter, "", lccFileName_, ownLcc_});
   if (!chosen || chosen->empty()) return;
-  lccFileName_ = *chosen;
   auto values = ReadAllBoxes("Nothing is saved.");
   if (!values) return;
   std::string why;
   if (WriteLccFile(*chosen, *values, why)) {
+    lccFileName_ = *chosen;
     ownLcc_ = *chosen;
   } else {
     MsgBox("The LCC results were not saved: " + why + ".");
@@ -354,7 +354,6 @@ void frmLCCResult::mnuFLoad_Click() {
   request.readsChosenFile = true;
   auto chosen = GetPlatform().SaveFileDialog(request);
   if (!chosen || chosen->empty()) return;
-  lccFileName_ = *chosen;
   std::string why;
   LccValues loaded{};
   auto text = common::ReadWholeFile(*chosen, &why);
@@ -362,6 +361,7 @@ void frmLCCResult::mnuFLoad_Click() {
     MsgBox("The LCC results could not be loaded (" + why + "). No value was changed.");
     return;
   }
+  lccFileName_ = *chosen;
   ownLcc_ = *chosen;
   ShowColumn(loaded);
 }

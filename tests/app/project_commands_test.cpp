@@ -386,6 +386,12 @@ TEST_F(ProjectCommandsTest, FailedSaveIsNotReportedAsSaved) {
   EXPECT_EQ(Panel(0), "   Save main project data file");
   EXPECT_TRUE(main.Unsaved());
   EXPECT_EQ(platform.Dialogs().back().fileName, "Tower.PRJ");
+  // No name of the file not written: the next Save proposes the same.
+  EXPECT_EQ(prog.building.Bldg.ProjFile, "");
+  EXPECT_EQ(main.txtProjFName.Text(), "");
+  platform.ExpectSaveDialog(std::nullopt);
+  main.mnuFileSave.Click();
+  EXPECT_EQ(platform.Dialogs().back().fileName, "Tower.PRJ");
 }
 
 // A read or save that fails says why on a second line, under the window's
