@@ -149,6 +149,13 @@ TEST_F(ProjectCommandsTest, FailedLoadsChangeNothing) {
   main.mnuOpenData.Click();
   EXPECT_EQ(prog.building.DataDir, dataDir);
   EXPECT_TRUE(main.mnuOpenData.Checked());
+
+  // A folder returned by the dialog is no database.
+  platform.ExpectOpenDialog(folder.Path() + "bad");
+  platform.ExpectMessage("No material LCIA profile file loaded!!\n" + folder.Path() +
+                         "bad is a folder, not a database file");
+  main.mnuOpenData.Click();
+  EXPECT_EQ(prog.building.DataDir, dataDir);
 }
 
 TEST_F(ProjectCommandsTest, UnwritableDataDirectoryFileKeepsTheLoad) {
