@@ -98,6 +98,7 @@ class frmMain : public forms::Form {
   void WireHandlers();
   void OpenChapter(const std::string& chapterFile);
   void ShowSlide();
+  void StepToSlide(int slide);
   void ShowSlideSteps(bool visible);
   void CloseLogFile();
   void StartupHook();
