@@ -375,11 +375,11 @@ void frmLCCResult::mnuFSave_Click() {
   if (lccFileName_.empty()) lccFileName_ = DefaultLccFileName(prog_.building.Bldg.ProjFile);
   auto chosen = GetPlatform().SaveFileDialog({"Save LCC Calculation Results", kLccFilter, "", lccFileName_, ownLcc_});
   if (!chosen || chosen->empty()) return;
-  lccFileName_ = *chosen;
   auto values = ReadAllBoxes("Nothing is saved.");
   if (!values) return;
   std::string why;
   if (WriteLccFile(*chosen, *values, why)) {
+    lccFileName_ = *chosen;
     ownLcc_ = *chosen;
     if (Option2.Value()) RecordReadOrSaved();  // the values for the assessment are in the file
   } else {
@@ -395,7 +395,6 @@ void frmLCCResult::mnuFLoad_Click() {
   request.readsChosenFile = true;
   auto chosen = GetPlatform().SaveFileDialog(request);
   if (!chosen || chosen->empty()) return;
-  lccFileName_ = *chosen;
   std::string why;
   LccValues loaded{};
   auto text = common::ReadWholeFile(*chosen, &why);
@@ -404,6 +403,7 @@ void frmLCCResult::mnuFLoad_Click() {
     return;
   }
   if (Unsaved() && MsgBox(kLoadOverTyped, forms::MsgButtons::YesNoDefaultNo) != forms::MsgResult::Yes) return;
+  lccFileName_ = *chosen;
   ownLcc_ = *chosen;
   ShowColumn(loaded);
   if (Option2.Value()) RecordReadOrSaved();

@@ -300,6 +300,7 @@ TEST_F(SlideShowTest, NextAndLastStopAtTheEnds) {
   EXPECT_EQ(main.CurSld(), 3);
   EXPECT_EQ(main.Image1.PicturePath(), "");
   EXPECT_EQ(PanelLine(22), "   Slide 3: picture cannot be shown: Ch1\\S3.png");
+  EXPECT_EQ(main.PicMain.PrintedTexts().size(), 23u);  // said once, the last line
 }
 
 TEST_F(SlideShowTest, EndHidesEverything) {

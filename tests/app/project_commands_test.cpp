@@ -149,6 +149,13 @@ TEST_F(ProjectCommandsTest, FailedLoadsChangeNothing) {
   main.mnuOpenData.Click();
   EXPECT_EQ(prog.building.DataDir, dataDir);
   EXPECT_TRUE(main.mnuOpenData.Checked());
+
+  // A folder returned by the dialog is no database.
+  platform.ExpectOpenDialog(folder.Path() + "bad");
+  platform.ExpectMessage("No material LCIA profile file loaded!!\n" + folder.Path() +
+                         "bad is a folder, not a database file");
+  main.mnuOpenData.Click();
+  EXPECT_EQ(prog.building.DataDir, dataDir);
 }
 
 TEST_F(ProjectCommandsTest, UnwritableDataDirectoryFileKeepsTheLoad) {
@@ -387,6 +394,12 @@ TEST_F(ProjectCommandsTest, FailedSaveIsNotReportedAsSaved) {
   main.mnuFileSave.Click();
   EXPECT_EQ(Panel(0), "   Save main project data file");
   EXPECT_TRUE(main.Unsaved());
+  EXPECT_EQ(platform.Dialogs().back().fileName, "Tower.PRJ");
+  // No name of the file not written: the next Save proposes the same.
+  EXPECT_EQ(prog.building.Bldg.ProjFile, "");
+  EXPECT_EQ(main.txtProjFName.Text(), "");
+  platform.ExpectSaveDialog(std::nullopt);
+  main.mnuFileSave.Click();
   EXPECT_EQ(platform.Dialogs().back().fileName, "Tower.PRJ");
 }
 
