@@ -74,7 +74,8 @@ std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& req
       return chosen;
     std::string name = *chosen;
     ModInpCtl::ExtractFileName(name);
-    if (MessageBox(name + " already exists.\nDo you want to replace it?", MsgButtons::YesNoDefaultNo, "") ==
+    const std::string note = common::SameFile(*chosen, request.unreadFile) ? request.unreadNote + "\n" : std::string();
+    if (MessageBox(name + " already exists.\n" + note + "Do you want to replace it?", MsgButtons::YesNoDefaultNo, "") ==
         MsgResult::Yes)
       return chosen;
     shown.fileName = *chosen;  // back to the dialog, on the name refused

@@ -38,6 +38,11 @@ struct FileDialogRequest {
   // Put after a chosen name that does not end in it (in lower or upper
   // case), before the question, so the file asked about is the one saved.
   std::string addedExtension{};
+  // A file the asking window could not read, and a line that says so: when
+  // it is the file chosen, the replace question gives that line, so that no
+  // one replaces what they never saw by habit.
+  std::string unreadFile{};
+  std::string unreadNote{};
 };
 
 class Platform {

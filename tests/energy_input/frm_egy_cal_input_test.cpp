@@ -385,6 +385,7 @@ TEST_F(EnergyInputWindow, FailedLoadChangesNothing) {
   folder.Write("B.ECI", "\"h\"\r\n2\r\n\"Z\"\r\n");
   for (std::optional<std::string> chosen : {std::optional<std::string>(folder.Path() + "B.ECI"),
                                             std::optional<std::string>(), std::optional<std::string>("NONE.ECI")}) {
+    platform.ExpectMessage("Save data before closing this form?", MsgResult::No);
     platform.ExpectOpenDialog(chosen);
     platform.ExpectMessage(kEciReadError);
     w.mnuFLoad.Click();
@@ -400,6 +401,7 @@ TEST_F(EnergyInputWindow, FailedLoadChangesNothing) {
   airSide.ASTyp[1] = 2;
   prog.energyInput.ASSys = airSide;
   folder.Write("B.ASS", "\"h\"\r\n1,1\r\n");
+  platform.ExpectMessage("Save data before closing this form?", MsgResult::No);
   platform.ExpectOpenDialog(folder.Path() + "T.ECI");
   platform.ExpectOpenDialog(folder.Path() + "B.ASS");
   platform.ExpectMessage("Error reading air-side AC system input data file!!");
@@ -447,6 +449,7 @@ TEST_F(EnergyInputWindow, SaveWithARoomCountOutOfRangeStops) {
 
 TEST_F(EnergyInputWindow, SaveFailuresKeepTheDataUnsaved) {
   OpenWith(1);
+  w.txtZnNam.SetText("Typed");
   platform.ExpectSaveDialog(std::nullopt);
   platform.ExpectMessage("Error writing energy input data!!");
   w.mnuFSave.Click();
@@ -460,6 +463,7 @@ TEST_F(EnergyInputWindow, SaveFailuresKeepTheDataUnsaved) {
 
 TEST_F(EnergyInputWindow, ReturnAsksWhileUnsaved) {
   OpenWith(1);
+  w.txtRmArea.SetText("91");
   platform.ExpectMessage("Save data before closing this form?", MsgResult::Cancel);
   w.mnuDirRet.Click();
   EXPECT_TRUE(w.IsLoaded());
