@@ -5,6 +5,7 @@
 
 #include "common/failure_text.h"
 #include "common/number_text.h"
+#include "common/paths.h"
 #include "common/project_paths.h"
 #include "energy_input/energy_model_files.h"
 #include "energy_input/frm_egy_cal_input.h"
@@ -70,9 +71,13 @@ void frmEgyCalInput::LoadBuildingData() {
   const std::string eci = common::ResolveProjectFile(*chosen, projDir);
   if (!ReadEnergyModelFile(eci, model, masks, why)) {
     MsgBox(common::WithReason(kEciReadError, why));
+    // Neither file is the window's own any more: a save over them asks,
+    // and says why.
     unreadEci_ = {eci, "It could not be read: " + why + "."};
     unreadAss_ = {common::ResolveProjectFile(egy_.AssFile, projDir),
                   "It was not read, as the energy calculation input file could not be."};
+    if (common::SameFile(eci, ownEci_)) ownEci_.clear();
+    if (common::SameFile(unreadAss_.file, ownAss_)) ownAss_.clear();
     return;
   }
   egy_.EciFile = *chosen;
@@ -91,6 +96,7 @@ void frmEgyCalInput::LoadBuildingData() {
   if (!ReadAirSideFile(ass, egy_.EgyModel, egy_.ASSys, why)) {
     MsgBox(common::WithReason(kAssReadError, why));
     unreadAss_ = {ass, "It could not be read: " + why + "."};
+    if (common::SameFile(ass, ownAss_)) ownAss_.clear();
     return;
   }
   egy_.AssFile = *chosen;

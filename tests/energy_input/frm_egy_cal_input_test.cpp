@@ -545,6 +545,12 @@ TEST_F(EnergyInputWindow, EditsAfterASaveAreAskedAbout) {
          platform.ExpectMessage("Delete all data for the selected Zone?", MsgResult::OK);
          w.cmdDZn.Click();
        }},
+      {"construction number refused (last: a store would refuse it)",
+       [&] {
+         w.cboRmNo.SetListIndex(0);
+         w.cboFabComp.SetListIndex(0);
+         w.txtCompC[0].SetText("51");
+       }},
   };
   for (const Edit& e : edits) {
     SCOPED_TRACE(e.what);
@@ -564,6 +570,29 @@ TEST_F(EnergyInputWindow, EditsAfterASaveAreAskedAbout) {
   platform.ExpectMessage("Save data before closing this form?", MsgResult::Cancel);
   w.mnuFReturn.Click();
   EXPECT_TRUE(w.IsLoaded());
+}
+
+// A model file that cannot be read is left to a question that says so, and
+// the air-side file, not read after it, likewise.
+TEST_F(EnergyInputWindow, ASaveOverFilesNotReadSaysSo) {
+  OpenWith(1);
+  folder.Write("T.ECI", "\"h\"\r\n2\r\n");
+  platform.ExpectOpenDialog(folder.Path() + "T.ECI");
+  platform.AllowAnyMessage();
+  w.mnuFLoad.Click();
+  platform.AllowAnyMessage(false);
+  platform.ExpectSaveDialog(folder.Path() + "T.ECI");
+  platform.ExpectMessage(
+      "T.ECI already exists.\nIt could not be read: unexpected end of file (line 3).\nDo you want to replace it?",
+      MsgResult::Yes);
+  platform.ExpectSaveDialog(folder.Path() + "T.ASS");
+  platform.ExpectMessage(
+      "T.ASS already exists.\nIt was not read, as the energy calculation input file could not be.\nDo you want to "
+      "replace it?",
+      MsgResult::Yes);
+  w.mnuFSave.Click();
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_FALSE(w.Unsaved());
 }
 
 // Closing by the window frame asks as Return does.
