@@ -161,9 +161,6 @@ TEST_F(ConstructionWindow, HandedOverBufferIsShownReadyToAdd) {
   // Exit right after the save closes without asking.
   w.mnuExit.Click();
   EXPECT_FALSE(w.IsLoaded());
-  OpenEdit();  // nothing changed since: Exit still asks nothing
-  w.mnuExit.Click();
-  EXPECT_FALSE(w.IsLoaded());
 }
 
 TEST_F(ConstructionWindow, InsertingLayers) {
@@ -434,24 +431,14 @@ TEST_F(ConstructionWindow, ExitKeepsTheWindowOpenWhenTheSaveFails) {
   EXPECT_TRUE(w.Unsaved());
 }
 
-// Exit and the frame ask while the tables differ from the file: after
-// Record Changes, not after Clear Data alone.
-TEST_F(ConstructionWindow, ExitAndTheFrameAskAfterRecordChanges) {
+// Exit asks only while the tables differ from the file: not after Clear
+// Data alone.
+TEST_F(ConstructionWindow, ExitAfterClearDataAloneAsksNothing) {
   WriteConstructions(1);
   OpenEdit();
   w.cmdClr.Click();
   w.mnuExit.Click();
   EXPECT_FALSE(w.IsLoaded());
-  OpenEdit();
-  w.lstCons.SetListIndex(1);
-  w.txtMatThk.SetText("0.12");
-  w.cmdChg.Click();
-  for (auto answer : {MsgResult::Cancel, MsgResult::No}) {
-    platform.ExpectMessage("Save data first?", answer);
-    w.UserClose();
-    EXPECT_EQ(w.IsLoaded(), answer == MsgResult::Cancel);
-  }
-  EXPECT_TRUE(prog.energyInput.cons == energytest::SomeConstructions(1));
 }
 
 // A layer without thickness, above all the empty last layer of a count

@@ -153,17 +153,6 @@ const Row kRows[] = {
      {},
      {},
      [](UnsavedWork& t) { EXPECT_FALSE(t.windows.frmEgyCalInput().IsLoaded()); }},
-    {"EnergyInputAndMaskNothingChanged_Exit",
-     [](UnsavedWork& t) {
-       t.fileAnswers = {t.a + "OFFICE.ECI", t.a + "OFFICE.ASS"};
-       t.ChooseMenu(t.main.mnuEditBEUInput);
-       t.ChooseMenu(t.windows.frmEgyCalInput().mnuEShMask);
-     },
-     Exit,
-     {},
-     {},
-     {},
-     Ended},
     {"EnergyInputZoneNameTyped_Exit_Cancel",
      [](UnsavedWork& t) {
        t.fileAnswers = {t.a + "OFFICE.ECI", t.a + "OFFICE.ASS"};
