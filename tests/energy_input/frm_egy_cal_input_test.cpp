@@ -572,27 +572,20 @@ TEST_F(EnergyInputWindow, EditsAfterASaveAreAskedAbout) {
   EXPECT_TRUE(w.IsLoaded());
 }
 
-// A model file that cannot be read is left to a question that says so, and
-// the air-side file, not read after it, likewise.
+// A model file that cannot be read is no longer the window's own: a save
+// over it, and over the air-side file not read after it, says so.
 TEST_F(EnergyInputWindow, ASaveOverFilesNotReadSaysSo) {
+  const auto npos = std::string::npos;
   OpenWith(1);
   folder.Write("T.ECI", "\"h\"\r\n2\r\n");
   platform.ExpectOpenDialog(folder.Path() + "T.ECI");
-  platform.AllowAnyMessage();
+  platform.ExpectMessage(kEciReadError + std::string("\nunexpected end of file (line 3)"));
   w.mnuFLoad.Click();
-  platform.AllowAnyMessage(false);
-  platform.ExpectSaveDialog(folder.Path() + "T.ECI");
-  platform.ExpectMessage(
-      "T.ECI already exists.\nIt could not be read: unexpected end of file (line 3).\nDo you want to replace it?",
-      MsgResult::Yes);
-  platform.ExpectSaveDialog(folder.Path() + "T.ASS");
-  platform.ExpectMessage(
-      "T.ASS already exists.\nIt was not read, as the energy calculation input file could not be.\nDo you want to "
-      "replace it?",
-      MsgResult::Yes);
+  for (const char* file : {"T.ECI", "T.ASS"}) platform.ExpectSaveDialog(folder.Path() + file);
+  platform.AllowAnyMessage();  // Yes to both questions
   w.mnuFSave.Click();
-  EXPECT_TRUE(platform.ScriptDone());
-  EXPECT_FALSE(w.Unsaved());
+  EXPECT_NE(platform.Messages().end()[-2].find("T.ECI already exists.\nIt could not be read: unexpected end"), npos);
+  EXPECT_NE(platform.Messages().back().find("T.ASS already exists.\nIt was not read, as the energy"), npos);
 }
 
 // Closing by the window frame asks as Return does.

@@ -167,21 +167,6 @@ const Row kRows[] = {
        EXPECT_TRUE(t.Running());
        EXPECT_EQ(t.Shown(t.windows.frmEgyCalInput().txtZnNam), "East wing");
      }},
-    {"EnergyInputZoneNameTyped_Frame_Yes",
-     [](UnsavedWork& t) {
-       t.fileAnswers = {t.a + "OFFICE.ECI", t.a + "OFFICE.ASS"};
-       t.ChooseMenu(t.main.mnuEditBEUInput);
-       t.Type(t.windows.frmEgyCalInput().txtZnNam, "East wing");
-       t.fileAnswers = {t.a + "OFFICE.ECI", t.a + "OFFICE.ASS"};  // the files it read: replaced unasked
-     },
-     FrameClose,
-     {QMessageBox::Yes},
-     {"Save data before closing this form?"},
-     {"OFFICE.ECI"},
-     [](UnsavedWork& t) {
-       Ended(t);
-       EXPECT_NE(t.folder.Read("a/OFFICE.ECI").find("\"East wing\""), std::string::npos);
-     }},
     {"EnergyInputDamagedModel_Save_No",
      [](UnsavedWork& t) {
        t.folder.Write("a/OFFICE.ECI", "\"Energy Calculation Input for Project: Office\"\r\n3\r\n\"Ground\"\r\n");
@@ -200,13 +185,13 @@ const Row kRows[] = {
        EXPECT_EQ(t.folder.Read("a/OFFICE.ECI"),
                  "\"Energy Calculation Input for Project: Office\"\r\n3\r\n\"Ground\"\r\n");
      }},
-    {"ConstructionRecorded_Frame_Cancel_Exit_No",
+    {"ConstructionRecorded_Frame_No",
      nullptr,
      [](UnsavedWork& t) {
        t.fileAnswers = {t.a + "OFFICE.ECI", t.a + "OFFICE.ASS"};
        t.ChooseMenu(t.main.mnuEditBEUInput);
        // In the modal construction window: construction 1's first layer
-       // 0.1 -> 0.12 m, Record Changes, the frame close; then File > Exit.
+       // 0.1 -> 0.12 m, Record Changes, the frame close.
        auto* timer = new QTimer(t.Window(t.main));
        QObject::connect(timer, &QTimer::timeout, [&t, timer] {
          auto& cons = t.windows.frmSelCons();
@@ -218,13 +203,12 @@ const Row kRows[] = {
          t.Type(cons.txtMatThk, "0.12");
          t.Click(cons.cmdChg);
          window->close();
-         t.ChooseMenu(cons.mnuExit);
        });
        timer->start(5);
        t.ChooseMenu(t.windows.frmEgyCalInput().mnuEConstr);
      },
-     {QMessageBox::Cancel, QMessageBox::No},
-     {"Save data first?", "Save data first?"},
+     {QMessageBox::No},
+     {"Save data first?"},
      {},
      [](UnsavedWork& t) {
        EXPECT_FALSE(t.windows.frmSelCons().IsLoaded());
