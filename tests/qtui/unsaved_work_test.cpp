@@ -214,7 +214,7 @@ const Row kRows[] = {
        EXPECT_FALSE(t.windows.frmSelCons().IsLoaded());
        EXPECT_EQ(t.prog.energyInput.cons.LayThk[1][1], 0.1f);  // as the file holds it
      }},
-    {"MaskOverAProjectMask_No",
+    {"MaskOverAProjectMask_No_Exit_Cancel",
      [](UnsavedWork& t) {
        t.fileAnswers = {t.a + "OFFICE.ECI", t.a + "OFFICE.ASS"};
        t.ChooseMenu(t.main.mnuEditBEUInput);
@@ -225,25 +225,12 @@ const Row kRows[] = {
        t.Type(mask.txtWH, "2");
        t.Type(mask.txtShMaskFNam, "E_FINS");
      },
-     [](UnsavedWork& t) { t.Click(t.windows.frmShMask().cmdGO); },
-     {QMessageBox::No},
-     {"E_FINS.SHM already exists in the project folder. Replace it?"},
-     {},
-     [](UnsavedWork& t) { EXPECT_TRUE(t.windows.frmShMask().Unsaved()); }},
-    {"MaskGenerated_Exit_Cancel",
      [](UnsavedWork& t) {
-       t.fileAnswers = {t.a + "OFFICE.ECI", t.a + "OFFICE.ASS"};
-       t.ChooseMenu(t.main.mnuEditBEUInput);
-       t.ChooseMenu(t.windows.frmEgyCalInput().mnuEShMask);
-       auto& mask = t.windows.frmShMask();
-       mask.cboOri.SetListIndex(5);
-       t.Type(mask.txtWW, "1.2");
-       t.Type(mask.txtWH, "2");
-       t.ChooseMenu(mask.mnuACal);
+       t.Click(t.windows.frmShMask().cmdGO);  // generated, not saved over E_FINS.SHM
+       Exit(t);
      },
-     Exit,
-     {QMessageBox::Cancel},
-     {"Save shading mask before closing this form?"},
+     {QMessageBox::No, QMessageBox::Cancel},
+     {"E_FINS.SHM already exists in the project folder. Replace it?", "Save shading mask before closing this form?"},
      {},
      [](UnsavedWork& t) {
        EXPECT_TRUE(t.Running());
