@@ -139,6 +139,8 @@ void frmAddGroup::Form_Load() {
   // it, whatever its number in the building (a number of 0 must not open
   // an existing group empty, where a save would overwrite its file).
   ownGrpFile_ = st.CurGrp.GrpFile;
+  loaded_ = false;
+  rowGrp_ = {st.CurGrp.GrpFile, st.CurGrp.GrpName, st.CurGrp.GrpQty};
   if (st.CurGrp.GrpFile.empty()) {
     cmdLoadGroup.SetEnabled(true);
     saved_ = false;
@@ -196,10 +198,12 @@ bool frmAddGroup::SaveGroup() {
   auto& st = prog_.building;
   GroupBoxes boxes{txtGroupName.Text(), txtGroupNo.Text(), lstGrpComp.ListCount()};
   PlatformDialogs dialogs(GetPlatform());
-  CommandResult saved = SaveGrpFile(st, dialogs, boxes, ownGrpFile_);
+  CommandResult saved = SaveGrpFile(st, dialogs, boxes, ownGrpFile_, loaded_);
   ShowCommandMessage(*this, saved.message);
   if (!saved.done) return false;
   ownGrpFile_ = st.CurGrp.GrpFile;
+  loaded_ = false;
+  rowGrp_ = {st.CurGrp.GrpFile, st.CurGrp.GrpName, st.CurGrp.GrpQty};
   txtGrpFileName.SetText(st.CurGrp.GrpFile);
   saved_ = true;
   return true;
@@ -219,6 +223,17 @@ void frmAddGroup::Form_QueryUnload(int& cancel, int unloadMode) {
   if (unloadMode == 0 && !MayClose()) cancel = 1;
 }
 
+// The building window's row takes file, name and number from CurGrp: they
+// are those it gave, or those last saved here, never those of a group read
+// (Load, or another row's save of a shared file) and not saved.
+void frmAddGroup::Form_Unload(int& cancel) {
+  (void)cancel;
+  auto& g = prog_.building.CurGrp;
+  g.GrpFile = rowGrp_.file;
+  g.GrpName = rowGrp_.name;
+  g.GrpQty = rowGrp_.qty;
+}
+
 void frmAddGroup::cmdLoadGroup_Click() {
   bool cancelled = false;
   PlatformDialogs dialogs(GetPlatform());
@@ -230,6 +245,7 @@ void frmAddGroup::cmdLoadGroup_Click() {
     lstGrpType.Clear();
     lstGrpCNo.Clear();
     ShowGrp();
+    loaded_ = true;
   }
   saved_ = false;
 }

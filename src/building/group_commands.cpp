@@ -5,6 +5,7 @@
 #include "common/failure_text.h"
 #include "common/file_names.h"
 #include "common/number_text.h"
+#include "common/paths.h"
 #include "common/project_paths.h"
 
 namespace building {
@@ -54,7 +55,7 @@ CommandResult LoadGrpFile(common::BuildingState& st, CommandDialogs& dialogs, bo
 }
 
 CommandResult SaveGrpFile(common::BuildingState& st, CommandDialogs& dialogs, const GroupBoxes& boxes,
-                          const std::string& ownFile) {
+                          const std::string& ownFile, bool askFileName) {
   if (boxes.groupName.empty()) return {false, st.GrpTypeName + " name missing!"};
   if (boxes.groupNo.empty()) return {false, "Missing no. of identical " + st.GrpTypeName + "(s) in Building!"};
   const GroupKind* kind = GroupKindOf(st.GrpType);
@@ -74,7 +75,21 @@ CommandResult SaveGrpFile(common::BuildingState& st, CommandDialogs& dialogs, co
     grp.GrpQty = *qty;
     grp.NoOfComp = static_cast<common::Integer>(boxes.listedComponents);
   }
-  if (fits && !MayReplaceFile(dialogs, grp.GrpFile, ownFile, st.ProjDir)) return {};
+  // The save dialog asks about a file it replaces in the project folder;
+  // one chosen elsewhere names a file of the project folder all the same.
+  bool asked = false;
+  if (fits && askFileName) {
+    const std::string own = ownFile.empty() ? "" : common::ProjectSaveFile(ownFile, st.ProjDir);
+    auto chosen = dialogs.ChooseFileToSave(
+        {{"Save " + st.GrpTypeName + " File", kind->GrpFileFilter, st.ProjDir}, grp.GrpFile, own, kind->DefExt});
+    if (!chosen) return {};
+    std::string bare = *chosen;
+    ModInpCtl::ExtractFileName(bare);
+    if (bare.empty()) return {};
+    asked = common::SameFile(chosen->substr(0, chosen->size() - bare.size()), st.ProjDir);
+    grp.GrpFile = bare;
+  }
+  if (fits && !asked && !MayReplaceFile(dialogs, grp.GrpFile, ownFile, st.ProjDir)) return {};
   std::string error = refusal;
   if (!fits || !WriteGroupFile(common::ProjectSaveFile(grp.GrpFile, st.ProjDir), grp, st.GrpType, error))
     return {false, common::WithReason(GroupWriteErrorMessage(st.GrpTypeName), error)};

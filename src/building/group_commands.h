@@ -34,9 +34,12 @@ struct GroupBoxes {
 // first `listedComponents` components). A file of that name in the project
 // folder that is not the group's own (`ownFile`, the bare name it was opened
 // or last saved under) is replaced only when the user says Yes (No: not
-// done, no message). Done after a complete write; only then do GrpFile
-// (bare name), GrpName, GrpQty and NoOfComp change.
+// done, no message). With `askFileName` (a group read from another file)
+// the save dialog offers the settled name in the project folder and the
+// file part of the name chosen there is the one written, in the project
+// folder; cancelled: not done, no message. Done after a complete write;
+// only then do GrpFile (bare name), GrpName, GrpQty and NoOfComp change.
 CommandResult SaveGrpFile(common::BuildingState& st, CommandDialogs& dialogs, const GroupBoxes& boxes,
-                          const std::string& ownFile);
+                          const std::string& ownFile, bool askFileName = false);
 
 }  // namespace building

@@ -63,6 +63,13 @@ std::string WithExtension(std::string name, const std::string& ext, bool always)
 
 }  // namespace
 
+bool Platform::AskToReplace(const std::string& path, const std::string& note) {
+  std::string name = path;
+  ModInpCtl::ExtractFileName(name);
+  return MessageBox(name + " already exists.\n" + (note.empty() ? "" : note + "\n") + "Do you want to replace it?",
+                    MsgButtons::YesNoDefaultNo, "") == MsgResult::Yes;
+}
+
 std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& request) {
   FileDialogRequest shown = WithStartFolder(request);
   const std::string ext = ExtensionToAdd(request);
@@ -72,12 +79,8 @@ std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& req
     if (!chosen || request.readsChosenFile || !common::FileExists(*chosen) ||
         common::SameFile(*chosen, request.ownFile))
       return chosen;
-    std::string name = *chosen;
-    ModInpCtl::ExtractFileName(name);
-    const std::string note = common::SameFile(*chosen, request.unreadFile) ? request.unreadNote + "\n" : std::string();
-    if (MessageBox(name + " already exists.\n" + note + "Do you want to replace it?", MsgButtons::YesNoDefaultNo, "") ==
-        MsgResult::Yes)
-      return chosen;
+    const bool unread = common::SameFile(*chosen, request.unreadFile);
+    if (AskToReplace(*chosen, unread ? request.unreadNote : "")) return chosen;
     shown.fileName = *chosen;  // back to the dialog, on the name refused
   }
 }

@@ -57,6 +57,9 @@ class Platform {
   // it picks a file to read).
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request);
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request);
+  // The replace question about an existing file (No is its default
+  // answer), with `note` as a line of its own when given: true for Yes.
+  bool AskToReplace(const std::string& path, const std::string& note = "");
   // The folder a dialog that names none starts in, asked at each dialog:
   // the open project's folder in every window rather than the folder of the
   // last dialog; with no project open, the data folder; empty when neither

@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, AcceptWithoutNameComplains) {
 
 TEST_F(MainWindowTest, CancelledSelectionSummaryDoesNothing) {
   Start();
-  platform.ExpectOpenDialog(std::nullopt);
+  platform.ExpectSaveDialog(std::nullopt);
   main.mnuWSelected.Click();
   EXPECT_EQ(PanelLine(22), "   First step: Open LCIA/LCC Database using the File Menu");
   EXPECT_TRUE(prog.assess.SelSumFile.empty());

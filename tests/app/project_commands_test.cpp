@@ -264,14 +264,15 @@ TEST_F(ProjectCommandsTest, DialogsThatNameNoFolderStartInTheProjectFolder) {
   WriteProject("proj/X.PRJ");
   platform.ExpectOpenDialog(folder.Path() + "proj/X.PRJ");
   main.mnuFileOpen.Click();
+  prog.assess.RunBldg = prog.building.Bldg;  // a run completed: the reference can be set
   platform.AllowAnyMessage();
   struct Row {
     const char* title;
     bool open;
     std::function<void()> command;
   } rows[] = {
-      {"Generate Selection Summary Report", true, [&] { main.mnuWSelected.Click(); }},
-      {"Generate Input Summary to Excel", true, [&] { main.MnuPrintInSumExcel.Click(); }},
+      {"Generate Selection Summary Report", false, [&] { main.mnuWSelected.Click(); }},
+      {"Generate Input Summary to Excel", false, [&] { main.MnuPrintInSumExcel.Click(); }},
       {"Save Energy Calculation Input File", false,
        [&] {
          main.mnuEditBEUInput.Click();
@@ -318,6 +319,7 @@ TEST_F(ProjectCommandsTest, EachSaveAsksBeforeReplacingAFileNotItsWindowsOwn) {
   WriteProject("proj/X.PRJ");
   platform.ExpectOpenDialog(folder.Path() + "proj/X.PRJ");
   main.mnuFileOpen.Click();
+  prog.assess.RunBldg = prog.building.Bldg;  // a run completed: the reference can be set
   struct Row {
     std::vector<std::string> files;  // those its dialogs are answered with
     std::function<void()> command;
@@ -456,7 +458,7 @@ TEST_F(ProjectCommandsTest, CloseAsksOnlyWhenUnsaved) {
   EXPECT_EQ(prog.assess.LCAResult.BldgCost[0], 0);
   EXPECT_TRUE(prog.building.Bldg == common::BldgRec{});  // nothing of the closed building stays
   EXPECT_EQ(Panel(0), "   Project closed");
-  platform.ExpectOpenDialog(std::nullopt);  // a dialog that names no folder starts in the data folder
+  platform.ExpectSaveDialog(std::nullopt);  // a dialog that names no folder starts in the data folder
   main.mnuWSelected.Click();
   EXPECT_EQ(platform.Dialogs().back().initialFolder, dataDir);
 

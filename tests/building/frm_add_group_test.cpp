@@ -162,7 +162,8 @@ TEST_F(GroupEditorTest, AnExistingGroupIsReadFromItsFile) {
   EXPECT_TRUE(w->Saved());
   w->cmdReturn.Click();  // nothing to ask
   EXPECT_FALSE(w->IsLoaded());
-  EXPECT_EQ(st.CurGrp.GrpName, "Typical floor");
+  // Opening the row's editor renames nothing: the row keeps its name.
+  EXPECT_EQ(st.CurGrp.GrpName, "Old name");
   EXPECT_EQ(st.CurGrp.NoOfComp, 3);
 }
 
@@ -553,9 +554,11 @@ TEST_F(GroupEditorTest, AGroupLoadedFromAnotherFolderIsSavedIntoTheProjectFolder
   EXPECT_EQ(w->txtGroupName.Text(), "Wing");
   EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), st.ProjDir));
   w->txtGroupNo.SetText("4");
+  platform.ExpectSaveDialog(st.ProjDir + "W2.FLR");  // W.FLR offered, another name typed
   w->cmdSaveGroup.Click();
+  EXPECT_EQ(platform.Dialogs().back().fileName, "W.FLR");
   EXPECT_EQ(folder.Read("other/W.FLR"), other);
-  EXPECT_EQ(folder.Read("proj/W.FLR"), "\"W.FLR\"\r\n200\r\n\"Wing\"\r\n4\r\n0\r\n");
+  EXPECT_EQ(folder.Read("proj/W2.FLR"), "\"W2.FLR\"\r\n200\r\n\"Wing\"\r\n4\r\n0\r\n");
 }
 
 }  // namespace
