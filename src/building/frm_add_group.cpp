@@ -53,6 +53,8 @@ frmAddGroup::frmAddGroup(common::Program& prog, forms::Platform& platform,
       componentEditor_(std::move(componentEditor)) {
   Layout();
   WireHandlers();
+  EditsRecord<std::string>([this] { return GroupAsShown(); });
+  AsksBeforeEnding("Save data before closing this form?", [this] { return SaveGroup(); });
 }
 
 void frmAddGroup::Layout() {
@@ -141,12 +143,10 @@ void frmAddGroup::Form_Load() {
   ownGrpFile_ = st.CurGrp.GrpFile;
   if (st.CurGrp.GrpFile.empty()) {
     cmdLoadGroup.SetEnabled(true);
-    saved_ = false;
   } else {
     CommandResult read = ReadGrpFile(st);
     ShowCommandMessage(*this, read.message);
     if (read.done) ShowGrp();
-    saved_ = true;
   }
 }
 
@@ -201,37 +201,40 @@ bool frmAddGroup::SaveGroup() {
   if (!saved.done) return false;
   ownGrpFile_ = st.CurGrp.GrpFile;
   txtGrpFileName.SetText(st.CurGrp.GrpFile);
-  saved_ = true;
+  RecordReadOrSaved();
   return true;
 }
 
-bool frmAddGroup::MayClose() {
-  return saved_ || SaveBeforeClosing("Save data before closing this form?", [this] { return SaveGroup(); });
+std::string frmAddGroup::GroupAsShown() const {
+  return GroupAsSaved(prog_.building, {txtGroupName.Text(), txtGroupNo.Text(), lstGrpComp.ListCount()});
 }
 
 void frmAddGroup::cmdSaveGroup_Click() { SaveGroup(); }
 
 void frmAddGroup::cmdReturn_Click() {
-  if (MayClose()) Unload();
+  if (MayEnd()) Unload();
 }
 
 void frmAddGroup::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayClose()) cancel = 1;
+  if (unloadMode == 0 && !MayEnd()) cancel = 1;
 }
 
+// Load replaces what is shown: unsaved work is asked about first. A group
+// read from the project's own file of its name is saved as shown; one read
+// from another folder is not saved in the project until Save writes it.
 void frmAddGroup::cmdLoadGroup_Click() {
-  bool cancelled = false;
+  if (!MayEnd()) return;
+  bool cancelled = false, projectsOwn = false;
   PlatformDialogs dialogs(GetPlatform());
-  CommandResult read = LoadGrpFile(prog_.building, dialogs, &cancelled);
+  CommandResult read = LoadGrpFile(prog_.building, dialogs, &cancelled, &projectsOwn);
   if (cancelled) return;
   ShowCommandMessage(*this, read.message);
-  if (read.done) {
-    lstGrpComp.Clear();
-    lstGrpType.Clear();
-    lstGrpCNo.Clear();
-    ShowGrp();
-  }
-  saved_ = false;
+  if (!read.done) return;
+  lstGrpComp.Clear();
+  lstGrpType.Clear();
+  lstGrpCNo.Clear();
+  ShowGrp();
+  if (projectsOwn) RecordReadOrSaved();
 }
 
 // ---- Selecting a component and its share of elements ----
@@ -354,7 +357,6 @@ void frmAddGroup::cmdAddGrpComp_Click() {
   g.GrpCompQty[row] = st.CurComp.CompQty;
   AddRow(at);
   ResetGrpSelection();
-  saved_ = false;
 }
 
 void frmAddGroup::cmdEditGrpComp_Click() {
@@ -375,7 +377,6 @@ void frmAddGroup::cmdEditGrpComp_Click() {
   g.GrpCompType[row] = st.CurComp.CompType;
   g.GrpCompQty[row] = st.CurComp.CompQty;
   ShowRow(r);
-  saved_ = false;
 
   int grp = GroupRow();
   if (grp < 0) return;
@@ -416,7 +417,6 @@ void frmAddGroup::cmdDeleteGrpComp_Click() {
   lstGrpType.RemoveItem(last);
   lstGrpCNo.RemoveItem(last);
   ResetGrpSelection();
-  saved_ = false;
 }
 
 void frmAddGroup::SwapComponents(int a, int b) {
@@ -438,7 +438,6 @@ void frmAddGroup::cmdGrpCUp_Click() {
   SwapComponents(r - 1, r);
   ResetGrpSelection();
   lstGrpComp.SetListIndex(r - 1);
-  saved_ = false;
 }
 
 void frmAddGroup::cmdGrpCDn_Click() {
@@ -447,7 +446,6 @@ void frmAddGroup::cmdGrpCDn_Click() {
   SwapComponents(r, r + 1);
   ResetGrpSelection();
   lstGrpComp.SetListIndex(r + 1);
-  saved_ = false;
 }
 
 }  // namespace building

@@ -20,8 +20,10 @@ CommandResult ReadGrpFile(common::BuildingState& st);
 
 // "Load": the open dialog, then ReadGrpFile of the chosen file. Not done
 // when cancelled (nothing changes, no message; *cancelled set when given)
-// or when the read failed.
-CommandResult LoadGrpFile(common::BuildingState& st, CommandDialogs& dialogs, bool* cancelled = nullptr);
+// or when the read failed. *projectsOwn (when given) tells whether the file
+// read is the project's own file of its name (IsProjectsOwnFile).
+CommandResult LoadGrpFile(common::BuildingState& st, CommandDialogs& dialogs, bool* cancelled = nullptr,
+                          bool* projectsOwn = nullptr);
 
 // The editor's boxes that a save takes.
 struct GroupBoxes {
@@ -29,6 +31,11 @@ struct GroupBoxes {
   std::string groupNo;       // txtGroupNo, read by the leading-number rule
   int listedComponents = 0;  // rows of the component lists
 };
+
+// The group file's text as "Save" would write it from `boxes` now. Boxes
+// that cannot be saved (a name or number missing, a number too large)
+// give a text that differs from every saved one.
+std::string GroupAsSaved(const common::BuildingState& st, const GroupBoxes& boxes);
 
 // "Save": checks the boxes, settles the file name and writes CurGrp (its
 // first `listedComponents` components). A file of that name in the project
