@@ -507,7 +507,7 @@ TEST_F(BuildingWidgets, ElementListPathsReachTheEditor) {
          fileAnswers.push_back(prog.building.ProjDir + "WALL.FLC");
          ChooseMenu(w.mnuFSComp);
        },
-       [&] { return w.CompSaved && folder.Read("proj/WALL.FLC").find("\"Render\"") != std::string::npos; }},
+       [&] { return !w.Unsaved() && folder.Read("proj/WALL.FLC").find("\"Render\"") != std::string::npos; }},
       {"Return", [&] { ChooseMenu(w.mnuDirRet); }, [&] { return !w.IsLoaded(); }},
   };
   for (const Step& step : steps) {
@@ -546,7 +546,7 @@ TEST_F(BuildingWidgets, ComponentFileMenuPathsReachTheEditor) {
   ChooseMenu(w.mnuFLComp);
   ASSERT_EQ(w.lstElm.ListCount(), 1);
   EXPECT_EQ(w.lstElm.List(0), "Screed");
-  EXPECT_FALSE(w.CompSaved);
+  EXPECT_FALSE(w.Unsaved());  // read from the project's own file
 
   building::frmInpMatData& thickness = windows.frmInpMatData();
   WhenShownModal(thickness, [&] {
