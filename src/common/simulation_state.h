@@ -66,6 +66,14 @@ struct SimulationState {
   // The energy use result file last saved or loaded for the open project.
   std::string EurFile;
 
+  // What the air-conditioning figures (ACEgy) are: the plant file and time
+  // of the run that computed them ("" when they were loaded or entered),
+  // and whether a run failed after it. The notes of the energy calculation
+  // window's last Exit: what it did not hand over.
+  std::string ACRunOf;
+  bool ACRunFailed = false;
+  std::string HandOverNotes;
+
   // Shared by the cooling-load and the plant simulation.
   PerRoom<Single> RmHumRat{};        // design humidity ratio of each room, kg/kg
   PerRoom<Single> RmLatLd{};         // the hour's latent load: W in the cooling-load, kW in the plant simulation

@@ -27,6 +27,18 @@ std::optional<common::Single> CellSingle(const forms::Grid& grid, int row, int c
   return TypedSingle(grid.TextMatrix(row, col));
 }
 
+std::string StoredNumbers(std::span<const forms::TextBox> boxes) {
+  common::DataWriter out;
+  for (const forms::TextBox& box : boxes) {
+    if (auto v = BoxSingle(box)) {
+      out.SngExact(*v);
+    } else {
+      out.Str("?" + box.Text());
+    }
+  }
+  return out.Text();
+}
+
 void CopyBox(const forms::TextBox& from, forms::TextBox& to) {
   if (auto shown = from.Number()) {
     to.SetNumber(from.Text(), *shown);

@@ -5,6 +5,7 @@
 // number, every digit, until its text changes: a value only looked at is
 // never rounded to the seven digits shown.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ void ShowNumber(forms::Grid& grid, int row, int col, common::Single value);
 // unchanged, else its typed number; nullopt beyond the Single range.
 std::optional<common::Single> BoxSingle(const forms::TextBox& box);
 std::optional<common::Single> CellSingle(const forms::Grid& grid, int row, int col);
+// The numbers boxes stand for (as BoxSingle reads them), as text that
+// compares: for the record a window names for its unsaved work. A box
+// whose number cannot be stored stands for its text, so it differs from
+// every stored value.
+std::string StoredNumbers(std::span<const forms::TextBox> boxes);
 // Copies a box's text and the number it stands for.
 void CopyBox(const forms::TextBox& from, forms::TextBox& to);
 

@@ -183,11 +183,15 @@ void frmCPlt::Form_Load() {
   mNAC = plant_.NAC;
   mDataChanged = false;
 
+  // The project's own files are offered; the names of the files the
+  // records hold change only when these are read.
   const std::string& projFile = prog_.building.Bldg.ProjFile;
   if (!projFile.empty()) {
-    plant_.WssFile = energy_input::EnergyFileName(projFile, "WSS");
-    plant_.NacFile = energy_input::EnergyFileName(projFile, "NAC");
-    if (common::FileExists(common::ResolveProjectFile(plant_.WssFile, prog_.building.ProjDir))) mnuFLoad_Click();
+    const std::string wss = energy_input::EnergyFileName(projFile, "WSS");
+    if (common::FileExists(common::ResolveProjectFile(wss, prog_.building.ProjDir))) {
+      LoadFiles(wss, energy_input::EnergyFileName(projFile, "NAC"));
+      SetPlantMenus();
+    }
   }
 }
 

@@ -96,8 +96,13 @@ class frmCPlt : public forms::Form {
   bool StoreCount(const ItemKind& kind);
   void StorePlant();
   void GoIdle();
-  // The two files of Load, each into its record and the window's copy.
-  void LoadFiles();
+  // The two files of Load, each into its record and the window's copy,
+  // their dialogs preset to the names given; true when a file was read.
+  bool LoadFiles(const std::string& wssPreset, const std::string& nacPreset);
+  // A file's name for its dialog: `name`, or when none is known the
+  // project's own file with `extension`.
+  std::string Preset(const std::string& name, const char* extension) const;
+  void ShowLoadedInView();
   // Both files; true when both were written.
   bool Save();
   // Asks about unsaved edits before they are dropped (Exit, Load): false

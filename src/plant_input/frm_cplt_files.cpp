@@ -1,5 +1,6 @@
 // Load Plant Data and Save Plant Data of the central plant window: the
 // central plant input file first, then the non-AC services input file.
+#include "energy_input/energy_file_names.h"
 #include "plant_input/frm_cplt.h"
 #include "plant_input/plant_files.h"
 
@@ -13,38 +14,61 @@ constexpr const char* kServicesFilter = "Non-AC Services Input Data File (*.NAC)
 
 // Edits confirmed with OK and not yet saved are asked about first, as
 // Exit does; Cancel, or a save that did not complete, ends the load.
-// Each file is read whole before the record takes it. A cancelled dialog
-// or a plant file that cannot be read (which says why) changes no data,
-// neither the records nor the window's unsaved edits. Once the plant file
-// is read the window shows it; the services follow only when their file
-// is read too. Either way the equipment menus follow the window's plant.
+// Each file is read whole before the record takes it, and a name is kept
+// only for a file read: a cancelled dialog or a file that cannot be read
+// (which says why) changes no data and no name, neither the records nor the
+// window's unsaved edits. Once the plant file is read the window shows it;
+// the services follow only when their file is read too. Either way the
+// equipment menus follow the window's plant, and a view left open shows
+// what was loaded.
 void frmCPlt::mnuFLoad_Click() {
   if (mCellEditing || !MayDropEdits()) return;
-  LoadFiles();
+  if (LoadFiles(Preset(plant_.WssFile, "WSS"), Preset(plant_.NacFile, "NAC"))) ShowLoadedInView();
   SetPlantMenus();
 }
 
-void frmCPlt::LoadFiles() {
+std::string frmCPlt::Preset(const std::string& name, const char* extension) const {
+  const std::string& projFile = prog_.building.Bldg.ProjFile;
+  if (!name.empty() || projFile.empty()) return name;
+  return energy_input::EnergyFileName(projFile, extension);
+}
+
+bool frmCPlt::LoadFiles(const std::string& wssPreset, const std::string& nacPreset) {
   auto& platform = GetPlatform();
   std::string error;
-  auto path = platform.OpenFileDialog({"Read Central Plant Input Data", kPlantFilter, "", plant_.WssFile});
-  if (!path) return;
-  plant_.WssFile = *path;
+  auto path = platform.OpenFileDialog({"Read Central Plant Input Data", kPlantFilter, "", wssPreset});
+  if (!path) return false;
   if (!ReadCentralPlantFile(*path, plant_.CPlt, error)) {
     MsgBox("The central plant input file could not be read: " + error + ". The plant data are unchanged.");
-    return;
+    return false;
   }
+  plant_.WssFile = *path;
   ownWss_ = *path;
   mCPlt = plant_.CPlt;
-  auto nac = platform.OpenFileDialog({"Read Input Data For Non-AC Services", kServicesFilter, "", plant_.NacFile});
-  if (!nac) return;
-  plant_.NacFile = *nac;
+  auto nac = platform.OpenFileDialog({"Read Input Data For Non-AC Services", kServicesFilter, "", nacPreset});
+  if (!nac) return true;
   if (!ReadServicesFile(*nac, plant_.NAC, error)) {
     MsgBox("The non-AC services input file could not be read: " + error + ". The services data are unchanged.");
-    return;
+    return true;
   }
+  plant_.NacFile = *nac;
   ownNac_ = *nac;
   mNAC = plant_.NAC;
+  return true;
+}
+
+// The view open during a load showed the plant it replaced: it is filled
+// again from the loaded one, and nothing it showed is stored.
+void frmCPlt::ShowLoadedInView() {
+  if (!cmdOK.Visible()) return;
+  mItemNo = 0;
+  txtNoEq.SetText("");
+  txtSysNam.SetText("");
+  if (mItemType == kPlantType) {
+    mnuEType_Click();
+  } else {
+    OpenListView(static_cast<ItemCode>(mItemType));
+  }
 }
 
 void frmCPlt::mnuFSave_Click() {
@@ -52,33 +76,38 @@ void frmCPlt::mnuFSave_Click() {
   Save();
 }
 
-// The program-wide records take the window's data first, even when the
-// user then cancels. A cancelled dialog ends the save quietly and a file
+// Both names are asked for before anything is written, and the services
+// file is written before the plant file: the run reads the plant from its
+// file and the services from their record, so a save cancelled or failed
+// at any point leaves the run computing what it computed before. The
+// program-wide records and names take the window's data only once both
+// files are written. A cancelled dialog ends the save quietly and a file
 // that cannot be written says why; either way the edits stay marked
 // unsaved, since the files do not hold them.
 bool frmCPlt::Save() {
-  plant_.CPlt = mCPlt;
-  plant_.NAC = mNAC;
   auto& platform = GetPlatform();
   const std::string& projName = prog_.building.Bldg.ProjName;
   std::string error;
-  auto path = platform.SaveFileDialog({"Save Central Plant Input Data", kPlantFilter, "", plant_.WssFile, ownWss_});
+  auto path = platform.SaveFileDialog(
+      {"Save Central Plant Input Data", kPlantFilter, "", Preset(plant_.WssFile, "WSS"), ownWss_});
   if (!path) return false;
-  plant_.WssFile = *path;
-  if (!WriteCentralPlantFile(*path, projName, plant_.CPlt, error)) {
-    MsgBox("The central plant input file could not be saved: " + error + ".");
-    return false;
-  }
-  ownWss_ = *path;
-  auto nac =
-      platform.SaveFileDialog({"Save Input Data For Non-AC Services", kServicesFilter, "", plant_.NacFile, ownNac_});
+  auto nac = platform.SaveFileDialog(
+      {"Save Input Data For Non-AC Services", kServicesFilter, "", Preset(plant_.NacFile, "NAC"), ownNac_});
   if (!nac) return false;
-  plant_.NacFile = *nac;
-  if (!WriteServicesFile(*nac, projName, plant_.NAC, error)) {
+  if (!WriteServicesFile(*nac, projName, mNAC, error)) {
     MsgBox("The non-AC services input file could not be saved: " + error + ".");
     return false;
   }
   ownNac_ = *nac;
+  if (!WriteCentralPlantFile(*path, projName, mCPlt, error)) {
+    MsgBox("The central plant input file could not be saved: " + error + ".");
+    return false;
+  }
+  ownWss_ = *path;
+  plant_.CPlt = mCPlt;
+  plant_.NAC = mNAC;
+  plant_.WssFile = *path;
+  plant_.NacFile = *nac;
   mDataChanged = false;
   return true;
 }

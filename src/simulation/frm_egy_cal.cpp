@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "forms/control_array.h"
 #include "forms/typed_input.h"
+#include "simulation/frm_egy_result.h"
 #include "simulation/system_lists.h"
 
 namespace simulation {
@@ -179,10 +180,14 @@ void frmEgyCal::OfferCalculate() {
   cmdGO.SetFocus();
 }
 
+// After a failed run the figures shown are an earlier run's: the prompt
+// says whose.
 void frmEgyCal::mnuMAC_Click() {
   BeginView(1, "Annual Energy Use for Air Conditioning");
   for (size_t i = 0; i < kACRows.size(); ++i) ShowRow(static_cast<int>(i), kACRows[i], prog_.sim.ACEgy[i]);
   OfferCalculate();
+  if (const std::string note = ACFiguresNote(prog_.sim); !note.empty())
+    lblMsg.SetCaption(note + " " + kCalculatePrompt);
 }
 
 void frmEgyCal::mnuMElec_Click() {
@@ -296,6 +301,7 @@ void frmEgyCal::cmdGO_Click() {
         // before this one in the view had disabled Enter Changes.
         cmdAsTyped.SetEnabled(true);
       } else {
+        prog_.sim.ACRunFailed = true;
         lstRun.AddItem(prog_.sim.SimErrMsg);
         // The emptied boxes are no values to enter: Enter Changes would
         // store zeros over the energies held.
@@ -406,6 +412,7 @@ bool frmEgyCal::EnterTyped() {
         prog_.sim.ZnElecEgy[k] = parts[k];
       }
     }
+    if (SysNo == 1) ForgetACRun(prog_.sim);  // the user's figures now, no run's
     forms::ShowNumber(txtItem[0], parts[0]);
     return true;
   }
@@ -414,8 +421,14 @@ bool frmEgyCal::EnterTyped() {
 
 // ---- OK and Exit ----
 
+// A failed run's log stays over the rows until it is closed: its Close
+// comes with OK.
 void frmEgyCal::cmdOK_Click() {
   ResetScreen();
+  if (lstRun.Visible()) {
+    cmdEndRun.Move(3120, 4800);
+    cmdEndRun.SetVisible(true);
+  }
   if (!AllSysMode) return;
   switch (SysNo) {
     case 1:
@@ -446,25 +459,68 @@ void frmEgyCal::cmdOK_Click() {
 }
 
 // The totals as they stand become the annual energy of the assessment,
-// except those standing on an input that was not read (and not given by the
-// user): they keep their values, and a message says which and why.
+// each from the parts whose input was read (or whose figures the user
+// gave): a slot with no such part keeps its value, one with some takes
+// those alone, and a message says which part is missing and why. The
+// confirmation shows the same notes.
 void frmEgyCal::mnuFExit_Click() {
   static constexpr std::array<const char*, common::kAnnEgySlots> kSlotNames{
       "HVAC", "Electricity and lighting", "Fire services", "Lifts and escalators", "Plumbing and drainage", "Town gas"};
-  AnnualSlots kept{};
+  static constexpr std::array<const char*, kViews> kPartNames{"",
+                                                              "the air-conditioning",
+                                                              "the additional HVAC systems",
+                                                              "the lighting and equipment in zones",
+                                                              "the additional electricity and lighting systems",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              ""};
+  const auto lists = CalculationLists(prog_);
+  const std::array<Single, kViews> part{0,
+                                        prog_.sim.ACEgy[common::kACWhole],
+                                        lists.CPlt.AddHVACEgy[0],
+                                        prog_.sim.ZnElecEgy[common::kZnElecWhole],
+                                        lists.NAC.AddElecEgy[0],
+                                        lists.NAC.FSEgy[0],
+                                        lists.NAC.LiftEgy[0],
+                                        lists.NAC.PDEgy[0],
+                                        lists.NAC.GasEgy[0]};
+  AnnualSlots kept{}, partial{};
+  std::array<Single, common::kAnnEgySlots> present{};
   std::array<std::string, common::kAnnEgySlots> why;
+  std::array<int, common::kAnnEgySlots> parts{};
   for (int code = 1; code < kViews; ++code) {
-    std::string note = NotReadNote(code);
-    if (note.empty() || given_[static_cast<size_t>(code)]) continue;
     const size_t slot = InputOf(code).slot;
+    ++parts[slot];
+    std::string note = NotReadNote(code);
+    if (note.empty() || given_[static_cast<size_t>(code)]) {
+      present[slot] += part[static_cast<size_t>(code)];
+      continue;
+    }
     kept[slot] = true;
+    if (*kPartNames[static_cast<size_t>(code)] != '\0') note = kPartNames[static_cast<size_t>(code)] + (": " + note);
     if (why[slot].find(note) == std::string::npos) why[slot] += (why[slot].empty() ? "" : ", ") + note;
   }
+  for (int code = 1; code < kViews; ++code) {
+    const size_t slot = InputOf(code).slot;
+    if (kept[slot] && (NotReadNote(code).empty() || given_[static_cast<size_t>(code)])) partial[slot] = true;
+  }
   HandOverAnnualEnergy(prog_, kept);
-  std::string told;
-  for (size_t k = 0; k < kept.size(); ++k)
-    if (kept[k]) told += std::string("\n") + kSlotNames[k] + ": " + why[k];
-  if (!told.empty()) MsgBox("This annual energy was not handed over and keeps its earlier value:" + told);
+  std::string told, partly;
+  for (size_t k = 0; k < kept.size(); ++k) {
+    if (partial[k]) {
+      prog_.sim.AnnEgy[k] = present[k];
+      partly += std::string("\n") + kSlotNames[k] + " without " + why[k];
+    } else if (kept[k]) {
+      told += std::string("\n") + kSlotNames[k] + ": " + why[k];
+    }
+  }
+  std::string notes;
+  if (!told.empty()) notes += "This annual energy was not handed over and keeps its earlier value:" + told;
+  if (!partly.empty())
+    notes += std::string(notes.empty() ? "" : "\n") + "This annual energy was handed over in part:" + partly;
+  prog_.sim.HandOverNotes = notes;
+  if (!notes.empty()) MsgBox(notes);
   Unload();
 }
 

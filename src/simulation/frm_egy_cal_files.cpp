@@ -8,6 +8,7 @@
 #include "plant_input/plant_files.h"
 #include "simulation/energy_use_file.h"
 #include "simulation/frm_egy_cal.h"
+#include "simulation/frm_egy_result.h"
 #include "simulation/run_inputs.h"
 
 namespace simulation {
@@ -168,6 +169,7 @@ void frmEgyCal::mnuFLoad_Click() {
     return;
   }
   PutEnergyUse(results, prog_);
+  ForgetACRun(prog_.sim);
   given_.fill(true);
   ownEur_ = eur;
 }

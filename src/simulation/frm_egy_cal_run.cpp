@@ -1,6 +1,9 @@
 // The air-conditioning run of the energy calculation window: the
 // cooling-load simulation, then the plant simulation, each reporting into
 // the run log list, and the small list of run log actions.
+#include <array>
+#include <ctime>
+
 #include "common/paths.h"
 #include "common/project_paths.h"
 #include "plant_input/plant_files.h"
@@ -44,6 +47,16 @@ bool CheckPlantBeforeLoads(common::Program& prog) {
   const std::string path = common::ResolveProjectFile(prog.plant.WssFile, prog.building.ProjDir);
   if (!plant_input::ReadCentralPlantFile(path, cp, error)) return true;
   return ModACPlt::CheckPlantHours(cp, prog.sim);
+}
+
+// The moment a run completed, as the user reads a clock.
+std::string LocalTimeText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::array<char, 32> text{};
+  std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M", &local);
+  return text.data();
 }
 
 }  // namespace
@@ -91,6 +104,8 @@ void frmEgyCal::RunSimulation() {
   Log("Started to calculate A/C energy use");
   GetPlatform().RunOffWindowThread([&] { plantRun(prog_, log); });
   if (sim.SimErr == 0) {
+    sim.ACRunOf = "plant file " + prog_.plant.WssFile + ", " + LocalTimeText();
+    sim.ACRunFailed = false;
     Log("A/C energy use calculation completed");
   } else {
     Log(sim.SimErrMsg);

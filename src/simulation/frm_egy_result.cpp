@@ -17,6 +17,19 @@ const std::array<const char*, common::kAnnEgySlots> kRowCaptions{"HVAC (kWh)",
 
 }  // namespace
 
+std::string ACFiguresNote(const common::SimulationState& sim) {
+  if (!sim.ACRunFailed) return "";
+  if (sim.ACRunOf.empty())
+    return "The last air-conditioning run failed: the figures shown are not from a completed run.";
+  return "The last air-conditioning run failed: the figures shown are those of the last completed run (" + sim.ACRunOf +
+         ").";
+}
+
+void ForgetACRun(common::SimulationState& sim) {
+  sim.ACRunOf.clear();
+  sim.ACRunFailed = false;
+}
+
 frmEgyResult::frmEgyResult(common::Program& prog, forms::Platform& platform)
     : Form(platform, "frmEgyResult"),
       Label1(*this, "Label1"),
@@ -25,6 +38,7 @@ frmEgyResult::frmEgyResult(common::Program& prog, forms::Platform& platform)
       Label4(*this, "Label4"),
       Label5(*this, "Label5"),
       Label6(*this, "Label6"),
+      lblNote(*this, "lblNote"),
       lblAEC(forms::MakeControlArray<forms::Label, common::kAnnEgySlots>(*this, "lblAEC")),
       txtAEC(forms::MakeControlArray<forms::TextBox, common::kAnnEgySlots>(*this, "txtAEC")),
       txtAAEC(forms::MakeControlArray<forms::TextBox, common::kAnnEgySlots>(*this, "txtAAEC")),
@@ -33,7 +47,7 @@ frmEgyResult::frmEgyResult(common::Program& prog, forms::Platform& platform)
       cmdOkay(*this, "cmdOkay"),
       prog_(prog) {
   SetCaption("Energy Calculation Results");
-  SetClientSize(8415, 5160);
+  SetClientSize(8415, 5160 + 1320);
   Label1.SetCaption("Annual Operating Energy Use of Services Systems");
   Label1.Move(240, 120, 7935, 375);
   Label1.SetFontBold(true);
@@ -65,6 +79,7 @@ frmEgyResult::frmEgyResult(common::Program& prog, forms::Platform& platform)
       "* Any changes to the Town Gas Consumption result should be made through changing the inputs; changes made "
       "here have no effect on final calculation results");
   Label6.Move(240, 4320, 4575, 735);
+  lblNote.Move(240, 5160, 7935, 1215);  // room for five lines
   cmdExit.SetCaption("Return (no change)");
   cmdExit.Move(5040, 4560, 1575, 375);
   cmdOkay.SetCaption("Confirm and Exit");
@@ -84,6 +99,10 @@ void frmEgyResult::Form_Load() {
     forms::ShowNumber(txtAEC[i], prog_.sim.AnnEgy[i]);
     txtAAEC[i].SetText("");
   }
+  std::string note = ACFiguresNote(prog_.sim);
+  if (!prog_.sim.HandOverNotes.empty()) note += (note.empty() ? "" : "\n") + prog_.sim.HandOverNotes;
+  lblNote.SetCaption(note);
+  lblNote.SetVisible(!note.empty());
   cmdExit.SetVisible(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/psychrometrics.h"
+#include "simulation/air_side.h"
 #include "simulation/chiller_plant.h"
 #include "simulation/sim_error.h"
 #include "simulation/solvers.h"
@@ -109,8 +110,14 @@ void PrepareRoomAir(const common::EnergyModel& em, common::SimulationState& sim)
   }
 }
 
-// The chillers' totals; gives the design heat rejection (kW).
-Single SumChillers(CentralPlantData& cp) {
+// A total of finite units that is not finite itself overflowed: said so,
+// rather than measured against a capacity it cannot stand for.
+bool SumOk(common::SimulationState& sim, Single total, const char* what) {
+  return std::isfinite(total) || Fail(sim, kSimPrep, std::string("Total ") + what + " too large!");
+}
+
+// The chillers' totals and the design heat rejection `hr` (kW).
+bool SumChillers(CentralPlantData& cp, common::SimulationState& sim, Single& hr) {
   cp.ChrCap[0][0] = cp.ChrPower[0][0] = cp.ChrChWFlow[0] = cp.ChrCWFlow[0] = 0;
   for (int i = 1; i <= cp.NoOfChr; ++i) {
     cp.ChrCap[0][0] += cp.ChrCap[0][i];
@@ -118,7 +125,10 @@ Single SumChillers(CentralPlantData& cp) {
     cp.ChrChWFlow[0] += cp.ChrChWFlow[i];
     cp.ChrCWFlow[0] += cp.ChrCWFlow[i];
   }
-  return cp.ChrCap[0][0] + cp.ChrPower[0][0];
+  hr = cp.ChrCap[0][0] + cp.ChrPower[0][0];
+  return SumOk(sim, cp.ChrCap[0][0], "Cap. of Chrs") && SumOk(sim, cp.ChrPower[0][0], "Power of Chrs") &&
+         SumOk(sim, cp.ChrChWFlow[0], "ChW Flow of Chrs") && SumOk(sim, cp.ChrCWFlow[0], "CWF of Chrs") &&
+         SumOk(sim, hr, "HR of Chrs");
 }
 
 // The pumps' and towers' totals, and the checks that the plant type has the
@@ -135,6 +145,7 @@ bool SumAndCheckWaterSide(CentralPlantData& cp, common::SimulationState& sim, Si
   if (cp.ChWPSType > 0) {
     if (cp.NoOfSLP < 1) return Fail(sim, kSimPrep, "No Secondary Loop Chilled Water Pumps?");
     for (int i = 1; i <= cp.NoOfSLP; ++i) cp.SLPFlow[0][0] += cp.SLPFlow[0][i];
+    if (!SumOk(sim, cp.SLPFlow[0][0], "SLP Flow")) return false;
     if (cp.SLPFlow[0][0] < cp.ChrChWFlow[0]) return Fail(sim, kSimPrep, "Total SLP Flow < Total Chr ChW Flow!");
   }
 
@@ -142,6 +153,7 @@ bool SumAndCheckWaterSide(CentralPlantData& cp, common::SimulationState& sim, Si
   if (NeedsCondenserPumps(type)) {
     if (cp.NoOfCWP < 1) return Fail(sim, kSimPrep, "No Condenser Water Pumps?");
     for (int i = 1; i <= cp.NoOfCWP; ++i) cp.CWPFlow[0] += cp.CWPFlow[i];
+    if (!SumOk(sim, cp.CWPFlow[0], "CWP Flow")) return false;
     if ((dt[2] - dt[1]) * cp.CWPFlow[0] * kWaterCp < hr)
       return Fail(sim, kSimPrep, "Total CWP Flow Insufficient for HR?");
   }
@@ -150,6 +162,7 @@ bool SumAndCheckWaterSide(CentralPlantData& cp, common::SimulationState& sim, Si
   if (NeedsSeawaterPumps(type)) {
     if (cp.NoOfSWP < 1) return Fail(sim, kSimPrep, "No Seawater Pumps?");
     for (int i = 1; i <= cp.NoOfSWP; ++i) cp.SWPFlow[0][0] += cp.SWPFlow[0][i];
+    if (!SumOk(sim, cp.SWPFlow[0][0], "SWP Flow")) return false;
     if (cp.CWPFlow[0] > 0) p.SWToCWFlowRatio = cp.SWPFlow[0][0] / cp.CWPFlow[0];
     Single rise = type == kDirectSeawater ? dt[2] - dt[1] : dt[4] - dt[3];
     if (rise * cp.SWPFlow[0][0] * kWaterCp < hr) return Fail(sim, kSimPrep, "Total SWP Flow Insufficient for HR?");
@@ -162,11 +175,26 @@ bool SumAndCheckWaterSide(CentralPlantData& cp, common::SimulationState& sim, Si
       cp.CTCap[0] += cp.CTCap[i];
       cp.CTFlow[0] += cp.CTFlow[i];
     }
+    if (!SumOk(sim, cp.CTCap[0], "HR Cap. of Ctrs") || !SumOk(sim, cp.CTFlow[0], "CWF of Ctrs")) return false;
     if (cp.CTCap[0] < hr) return Fail(sim, kSimPrep, "Total HR Cap. of Ctrs Insufficient?");
     Single drop = type == kCoolingTowers ? dt[2] - dt[1] : dt[4] - dt[3];
     if (drop * cp.CTFlow[0] * kWaterCp < hr) return Fail(sim, kSimPrep, "Total CWF of Ctrs Insufficient for HR?");
   }
   return true;
+}
+
+// Zones that take centrally pretreated fresh air need a fresh-air unit to
+// treat it: without one the fresh-air load would be left out while every
+// such zone is still credited with pretreated air.
+bool CheckFreshAirUnits(const CentralPlantData& cp, const common::RunInputs& run, common::SimulationState& sim) {
+  if (cp.NoOfFAU >= 1) return true;
+  std::string zones;
+  for (int z = 1; z <= run.EgyModel.NoOfZn; ++z)
+    if (run.ASSys.FATyp[z] == ModACPlt::kPretreatedAir)
+      zones += (zones.empty() ? "\"" : ", \"") + run.EgyModel.ZnName[z] + "\"";
+  if (zones.empty()) return true;
+  return Fail(sim, kSimPrep,
+              "No Central FA Handling Units for the centrally pretreated fresh air of zones " + zones + "?");
 }
 
 // Every chiller draws its rated power at full load and design condenser temperature.
@@ -252,8 +280,10 @@ bool SimPrep(common::Program& prog) {
   sim.plant.SWToCWFlowRatio = 0;
   if (!CheckPlantCodes(cp, sim)) return false;
   PrepareRoomAir(sim.run->EgyModel, sim);
-  const Single hr = SumChillers(cp);
-  if (!SumAndCheckWaterSide(cp, sim, hr) || !NormaliseChillers(cp, sim)) return false;
+  Single hr = 0;
+  if (!SumChillers(cp, sim, hr) || !SumAndCheckWaterSide(cp, sim, hr) || !CheckFreshAirUnits(cp, *sim.run, sim) ||
+      !NormaliseChillers(cp, sim))
+    return false;
   SetTowerOffset(cp, sim.plant);
   return SetExchangerConductance(cp, sim) && CheckRatedUnits(cp, sim);
 }

@@ -312,14 +312,23 @@ bool RunPlantHours(common::Program& prog, const simulation::SimCalendar& cal, co
   return !stopped;
 }
 
+// A zone never given an air-side system runs without fans or coil: the run
+// goes on, and its log says which zones those are.
+void NoteZonesWithoutAirSide(const common::RunInputs& run, simulation::RunLog& log) {
+  for (int z = 1; z <= run.EgyModel.NoOfZn; ++z)
+    if (run.ASSys.ASTyp[z] == 0)
+      log.Add("Note: Zone \"" + run.EgyModel.ZnName[z] + "\" has no air-side system; no fan energy is counted for it.");
+}
+
 // The year of the plant; false when it stopped, with SimErr set. Its energy
 // replaces ACEgy only when the whole year ran with finite totals: a run that
 // stopped, in its preparation, part-way through the year or at a total that
 // overflowed, leaves the last good run's energy to be shown, entered and
 // handed over.
-bool SimulatePlantYear(common::Program& prog, const simulation::SimCalendar& cal) {
+bool SimulatePlantYear(common::Program& prog, const simulation::SimCalendar& cal, simulation::RunLog* log) {
   auto& sim = prog.sim;
   if (!ReadPlantInputs(prog) || !CheckAndPreparePlant(prog)) return false;
+  if (log != nullptr) NoteZonesWithoutAirSide(*sim.run, *log);
   const OfficeWeek week = PrepareSchedules(sim.run->EgyModel, sim);
   ACEnergy e{};
   if (!RunPlantHours(prog, cal, week, e)) return false;
@@ -334,6 +343,8 @@ bool SimulatePlantYear(common::Program& prog, const simulation::SimCalendar& cal
 
 }  // namespace
 
-void RunPlant(common::Program& prog, const simulation::SimCalendar& cal) { SimulatePlantYear(prog, cal); }
+void RunPlant(common::Program& prog, const simulation::SimCalendar& cal, simulation::RunLog* log) {
+  SimulatePlantYear(prog, cal, log);
+}
 
 }  // namespace ModACPlt

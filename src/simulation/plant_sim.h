@@ -11,6 +11,7 @@
 
 #include "common/program.h"
 #include "simulation/calendar.h"
+#include "simulation/simulation_runs.h"
 
 namespace ModACPlt {
 
@@ -23,7 +24,8 @@ inline constexpr std::string_view kRunPlantSimulation = "RunPlantSimulation";
 bool CheckPlantHours(const common::CentralPlantData& cp, common::SimulationState& sim);
 
 // The simulation over the days of `cal` (the weather year for RunPlantSimulation).
-// It reports no progress on the way: its hours go to the output file.
-void RunPlant(common::Program& prog, const simulation::SimCalendar& cal);
+// It reports no progress on the way: its hours go to the output file. Notes
+// about the inputs (zones without an air-side system) go to `log` when given.
+void RunPlant(common::Program& prog, const simulation::SimCalendar& cal, simulation::RunLog* log = nullptr);
 
 }  // namespace ModACPlt

@@ -9,5 +9,7 @@ void BCLSim(common::Program& prog, simulation::RunLog& log) { RunCoolingLoad(pro
 }  // namespace ModRoutine
 
 namespace ModACPlt {
-void RunPlantSimulation(common::Program& prog, simulation::RunLog&) { RunPlant(prog, simulation::kWeatherYear); }
+void RunPlantSimulation(common::Program& prog, simulation::RunLog& log) {
+  RunPlant(prog, simulation::kWeatherYear, &log);
+}
 }  // namespace ModACPlt

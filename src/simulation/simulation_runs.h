@@ -28,7 +28,7 @@ void BCLSim(common::Program& prog, simulation::RunLog& log);
 
 namespace ModACPlt {
 // The hourly simulation of the air-side systems and the central plant. It
-// takes the run log as the window hands it to both simulations, and adds
-// nothing to it.
+// adds to the run log only notes about its inputs, such as a zone without
+// an air-side system.
 void RunPlantSimulation(common::Program& prog, simulation::RunLog& log);
 }  // namespace ModACPlt

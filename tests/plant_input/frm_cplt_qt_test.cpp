@@ -1,21 +1,26 @@
 // The central plant window on the real Qt platform: a chiller count
 // mistyped into the real count box is refused, and OK afterwards keeps the
-// chillers listed.
+// chillers listed; a view left open through Load Plant Data shows and
+// stores the plant loaded.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "office_plant.h"
 #include "plant_input/frm_cplt.h"
+#include "plant_input/plant_files.h"
 #include "qtui/qt_platform.h"
 #include "support/qt_window_shots.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -38,6 +43,14 @@ class CPltOnQt : public testing::Test {
     ASSERT_NE(action, nullptr) << menu.Name();
     ASSERT_TRUE(action->isEnabled()) << menu.Name();
     action->trigger();
+  }
+  // Answers the next file dialogs with `files`, as the user types them.
+  void AnswerFiles(std::vector<std::string> files) {
+    if (files.empty()) return;
+    testsupport::WhenModal<QFileDialog>([this, files](QFileDialog& dialog) {
+      EXPECT_EQ(testsupport::AnswerFileDialog(dialog, files.front()), "");
+      AnswerFiles({files.begin() + 1, files.end()});
+    });
   }
 
   qtui::QtPlatform platform;
@@ -85,6 +98,32 @@ TEST_F(CPltOnQt, MistypedChillerCountThenOkKeepsTheList) {
   EXPECT_EQ(w.msgPlt.TextMatrix(2, 2), "320");
   Shot(window, "plant-4-chillers-kept-after-ok");
   w.Unload();
+}
+
+// Load Plant Data with a view open: the view shows the plant loaded, and
+// OK stores exactly that plant, the Edit menu following its plant type.
+TEST_F(CPltOnQt, AViewOpenThroughLoadShowsAndStoresThePlantLoaded) {
+  testsupport::TempFolder folder;
+  const std::string a = folder.Path() + "A.WSS", b = folder.Path() + "B.WSS", nac = folder.Path() + "P.NAC";
+  std::string error;
+  ASSERT_TRUE(plant_input::WriteServicesFile(nac, "Office", plant_test::OfficeServices(), error));
+  for (forms::Menu* view : {&w.mnuEChillers, &w.mnuEType}) {
+    const bool toSea = view == &w.mnuEChillers;
+    const auto loaded = toSea ? plant_test::OfficeSeawaterPlant() : plant_test::OfficePlant();
+    ASSERT_TRUE(plant_input::WriteCentralPlantFile(
+                    a, "A", toSea ? plant_test::OfficePlant() : plant_test::OfficeSeawaterPlant(), error) &&
+                plant_input::WriteCentralPlantFile(b, "B", loaded, error));
+    w.Show();
+    AnswerFiles({a, nac, b, nac});
+    Menu(w.mnuFLoad);
+    Menu(*view);
+    Menu(w.mnuFLoad);
+    Click(w.cmdOK);
+    EXPECT_EQ(w.WorkingPlant(), prog->plant.CPlt);  // as loaded
+    EXPECT_EQ(w.WorkingPlant().ChrPower[0][1], loaded.ChrPower[0][1]);
+    EXPECT_EQ(w.mnuECTrs.Enabled(), !toSea);  // towers for the water-cooled plant only
+    w.Unload();
+  }
 }
 
 }  // namespace

@@ -79,23 +79,26 @@ TEST_F(CPltTest, OpensIdleOnCopiesOfTheRecords) {
   EXPECT_EQ(forms::PlainCaption(w->mnuELiftS.Caption()), "Lifts & Escalatiors");
 }
 
-TEST_F(CPltTest, ProjectNamesTheFilesAndAMissingPlantFileLoadsNothing) {
+// A name is kept only for a file read: the project's files are offered by
+// name, and opening names nothing.
+TEST_F(CPltTest, ProjectOffersItsFilesAndAMissingPlantFileLoadsNothing) {
   prog.plant.CPlt.NoOfChr = 3;
   folder.Write("TOWER.WSS", "");  // in the current folder, not the project's
-  const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
-      {"TOWER.PRJ", "TOWER.WSS", "TOWER.NAC"},
-      {folder.Path() + "Tower.prj", folder.Path() + "Tower.WSS", folder.Path() + "Tower.NAC"},
-      {"TOWER.P", "TOWEWSS", "TOWENAC"},  // the last three characters go all the same
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"TOWER.PRJ", "TOWER.WSS"},
+      {folder.Path() + "Tower.prj", folder.Path() + "Tower.WSS"},
+      {"TOWER.P", "TOWEWSS"},  // the last three characters go all the same
   };
-  for (const auto& [projFile, wss, nac] : cases) {
+  for (const auto& [projFile, wss] : cases) {
     prog.building.Bldg.ProjFile = projFile;
     w->Unload();
     Open();  // no dialog: no such plant file
-    EXPECT_EQ(prog.plant.WssFile, wss);
-    EXPECT_EQ(prog.plant.NacFile, nac);
+    EXPECT_EQ(prog.plant.WssFile + prog.plant.NacFile, "");
     EXPECT_EQ(Plant(), prog.plant.CPlt);
+    platform.ExpectOpenDialog(std::nullopt);
+    w->mnuFLoad.Click();
+    EXPECT_EQ(platform.Dialogs().back().fileName, wss);
   }
-  EXPECT_TRUE(platform.Dialogs().empty());
 }
 
 // The plant file is looked for in the project folder, not the current one.
@@ -705,7 +708,7 @@ TEST_F(CPltTest, YesThenCancelledSaveKeepsTheWindowAndItsEditsUnsaved) {
   w->mnuFExit.Click();
   EXPECT_TRUE(w->IsLoaded());
   EXPECT_TRUE(w->DataChanged());
-  EXPECT_EQ(prog.plant.NAC.LiftName[1], "Lifts");  // handed over before the dialog
+  EXPECT_EQ(prog.plant.NAC.LiftName[1], "");  // not saved: not handed over
   EXPECT_EQ(platform.Dialogs().back().title, "Save Central Plant Input Data");
 
   platform.ExpectMessage(kSaveQuestion, MsgResult::Yes);
@@ -803,7 +806,7 @@ TEST_F(CPltTest, CancelledOrFailedLoadsKeepTheRecords) {
   EXPECT_EQ(platform.Messages()[2].rfind("The central plant input file could not be read: ", 0), 0u)
       << platform.Messages()[2];
   EXPECT_EQ(prog.plant.CPlt, plant_test::OfficePlant());
-  EXPECT_EQ(prog.plant.WssFile, bad);
+  EXPECT_EQ(prog.plant.WssFile, "");  // a file not read is not named
   EXPECT_EQ(Plant(), edited);
 
   // A plant file read, the services file cancelled: the window takes the
@@ -828,6 +831,7 @@ TEST_F(CPltTest, CancelledOrFailedLoadsKeepTheRecords) {
   EXPECT_EQ(Plant(), prog.plant.CPlt);
   EXPECT_EQ(Services().NoOfLift, 0);
   EXPECT_NE(prog.plant.NAC.NoOfLift, 0);
+  EXPECT_EQ(prog.plant.WssFile + "|" + prog.plant.NacFile, wss + "|");
 
   // A broken services file after a good plant file.
   std::string badNac = folder.Write("BAD.NAC", "\"head\"\r\n11\r\n");
@@ -845,11 +849,11 @@ TEST_F(CPltTest, CancelledOrFailedSaves) {
   w->mnuEType.Click();
   Enter(1, "9");
   w->cmdOK.Click();
-  // Cancelled: nothing written, yet the records hold the window's data;
-  // the edits are still unsaved.
+  // Cancelled: nothing written, the records and names as they were; the
+  // edits are still unsaved.
   platform.ExpectSaveDialog(std::nullopt);
   w->mnuFSave.Click();
-  EXPECT_EQ(prog.plant.CPlt.StartHour, 9);
+  EXPECT_EQ(prog.plant.CPlt.StartHour, 0);
   EXPECT_TRUE(w->DataChanged());
 
   // A file that cannot be written says so and the edits stay unsaved; Exit
@@ -858,26 +862,28 @@ TEST_F(CPltTest, CancelledOrFailedSaves) {
   w->cmdOK.Click();
   platform.AllowAnyMessage();
   platform.ExpectSaveDialog(folder.Path() + "no/such/folder/P.WSS");
+  platform.ExpectSaveDialog(folder.Path() + "P.NAC");
   w->mnuFSave.Click();
   ASSERT_EQ(platform.Messages().size(), 1u);
   EXPECT_EQ(platform.Messages()[0].rfind("The central plant input file could not be saved: ", 0), 0u);
   EXPECT_TRUE(w->DataChanged());
   platform.ExpectMessage(kSaveQuestion, MsgResult::Yes);
   platform.ExpectSaveDialog(folder.Path() + "no/such/folder/P.WSS");
+  platform.ExpectSaveDialog(folder.Path() + "P.NAC");
   w->mnuFExit.Click();
   EXPECT_TRUE(w->IsLoaded());
 
-  // The plant written, the services file cancelled: the plant file stays,
-  // the services are not saved yet.
+  // The services file cancelled: neither file is written.
   platform.ExpectSaveDialog(folder.Path() + "P.WSS");
   platform.ExpectSaveDialog(std::nullopt);
   w->mnuFSave.Click();
-  EXPECT_TRUE(std::filesystem::exists(folder.Path() + "P.WSS"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "P.WSS"));
   EXPECT_TRUE(w->DataChanged());
   platform.ExpectSaveDialog(folder.Path() + "P.WSS");
   platform.ExpectSaveDialog(folder.Path() + "P.NAC");
   w->mnuFSave.Click();
   EXPECT_FALSE(w->DataChanged());
+  EXPECT_EQ(prog.plant.CPlt.StartHour, 9);
 }
 
 }  // namespace

@@ -329,11 +329,18 @@ TEST_F(EnergyWidgets, AnEnergyRunLeavesUnsavedEditsAndTakesTheSavedFiles) {
     WhenShownModal(plant, act);
     ChooseMenu(input.mnuECPlt);
   };
-  auto startHourCell = [&] {
+  // The plant type view's start hour as it shows, then typed as 8 and stored.
+  auto startHour8 = [&](const char* shown) {
     ChooseMenu(plant.mnuEType);
     QApplication::processEvents();  // the grid shows its cells
     auto* table = platform.WidgetOf(plant.msgPlt)->findChild<QTableWidget*>();
-    return std::pair{table, table->visualItemRect(table->item(1, 2)).center()};
+    EXPECT_EQ(table->item(1, 2)->text(), shown);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 2)).center());
+    auto* box = Widget<QLineEdit>(plant.txtData);
+    box->selectAll();
+    QTest::keyClicks(box, "8");
+    Click(plant.cmdEntCell);
+    Click(plant.cmdOK);
   };
   struct Row {
     const char* what;
@@ -350,13 +357,7 @@ TEST_F(EnergyWidgets, AnEnergyRunLeavesUnsavedEditsAndTakesTheSavedFiles) {
       {"the plant start hour, 7 changed to 8 and stored, the save cancelled",
        [&] {
          inPlantWindow(true, [&] {
-           auto [table, cell] = startHourCell();
-           QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
-           auto* box = Widget<QLineEdit>(plant.txtData);
-           box->selectAll();
-           QTest::keyClicks(box, "8");
-           Click(plant.cmdEntCell);
-           Click(plant.cmdOK);
+           startHour8("7");
            ChooseMenu(plant.mnuFSave);  // its dialog cancelled
            answer = QMessageBox::No;    // to "Save data before closing this form?"
            ChooseMenu(plant.mnuFExit);
@@ -365,9 +366,7 @@ TEST_F(EnergyWidgets, AnEnergyRunLeavesUnsavedEditsAndTakesTheSavedFiles) {
        },
        [&] {
          inPlantWindow(false, [&] {
-           auto [table, cell] = startHourCell();
-           EXPECT_EQ(table->item(1, 2)->text(), "8");
-           Click(plant.cmdOK);
+           startHour8("7");  // the edit declined with No was not handed over
            fileAnswers = {path("OFFICE.WSS"), path("OFFICE.NAC")};
            ChooseMenu(plant.mnuFSave);
            ChooseMenu(plant.mnuFExit);

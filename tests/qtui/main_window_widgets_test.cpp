@@ -13,10 +13,12 @@
 #include "common/paths.h"
 #include "energy_input/frm_si_zn.h"
 #include "real_windows.h"
+#include "sample_project_windows.h"
 
 namespace {
 
-class MainWindowWidgets : public qtui_test::RealWindows {};
+using MainWindowWidgets = qtui_test::RealWindows;
+using qtui_test::ProjectWidgets;
 
 // The workbook is written as .xlsx: the dialog offers .xlsx files, and
 // still shows .xls ones.
@@ -128,40 +130,6 @@ TEST_F(MainWindowWidgets, EveryMenuEntryReachesItsCommand) {
     EXPECT_TRUE(step.done()) << step.what << " " << (messages.empty() ? "" : messages.front());
   }
 }
-
-// The sample database loaded at start; A and B two copies of the sample
-// office, B's floor area 9600.
-class ProjectWidgets : public MainWindowWidgets {
- protected:
-  ProjectWidgets() {
-    const std::string source = OSTREVO_SOURCE_DIR;
-    folder.Write("home/Ostrevo_Str.TXT", "\"" + source + "/data/\"\r\n");
-    std::filesystem::copy(source + "/samples/office", a);
-    std::filesystem::copy(source + "/samples/office", b);
-    std::string project = folder.Read("b/OFFICE.PRJ");
-    project.replace(project.find(",4800"), 5, ",9600");
-    folder.Write("b/OFFICE.PRJ", project);
-    aFiles = Files(a);
-    windows.SetMainWindow(&main);
-    main.Show();
-  }
-  // Every file of a folder with its bytes.
-  static std::map<std::string, std::string> Files(const std::string& dir) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-      files[e.path().filename().string()] = *common::ReadWholeFile(e.path().string());
-    return files;
-  }
-  void Open(const std::string& project) {
-    fileAnswers.push_back(project);
-    ChooseMenu(main.mnuFileOpen);
-  }
-  std::string ProjectFileShown() { return Widget<QLineEdit>(main.txtProjFName)->text().toStdString(); }
-
-  const std::string a = folder.Path() + "a/", b = folder.Path() + "b/";
-  std::map<std::string, std::string> aFiles;
-  app::frmMain main{prog, platform, windows};
-};
 
 // A's building edited (Roof deleted) and not saved: Open of B asks Close's
 // question; Cancel keeps A as it was, OK opens B, which counts as saved.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "common/paths.h"
 #include "energy_input/energy_model_files.h"
+#include "plant_input/frm_cplt.h"
 #include "plant_input/plant_files.h"
 #include "simulation/system_lists.h"
 #include "support/scripted_platform.h"
@@ -493,6 +495,7 @@ TEST_F(EgyCalTest, UnreadableNamedInputComputesAndHandsOverNothing) {
   };
   FireServices({1});
   prog.plant.NAC.FSEgy = {100, 100};
+  prog.plant.NAC.AddElecEgy[0] = prog.sim.ACEgy[0] = 7;  // the other part of each slot, its input read
   const std::array<common::Single, 3> zones{30, 10, 20};
   prog.sim.ZnElecEgy = zones;
   platform.AllowAnyMessage();
@@ -516,11 +519,11 @@ TEST_F(EgyCalTest, UnreadableNamedInputComputesAndHandsOverNothing) {
     EXPECT_EQ(prog.sim.ZnElecEgy, zones);
     w.cmdOK.Click();
     w.mnuDirExit.Click();
-    EXPECT_EQ(prog.sim.AnnEgy[c.slot], 1.0f);
+    EXPECT_EQ(prog.sim.AnnEgy[c.slot], 7.0f);
     EXPECT_EQ(prog.sim.AnnEgy[common::kAnnFSer], 100.0f);
-    EXPECT_EQ(platform.Messages().back(), std::string("This annual energy was not handed over and keeps its earlier "
-                                                      "value:\n") +
-                                              c.kept + ": the " + c.input + " input file was not read");
+    EXPECT_EQ(platform.Messages().back().rfind(
+                  "This annual energy was handed over in part:\n" + std::string(c.kept) + " without ", 0),
+              0u);
   }
   // Typed and entered, the zones' figures are the user's and handed over.
   std::filesystem::remove(folder.Path() + "TOWER.ECI");
@@ -529,8 +532,63 @@ TEST_F(EgyCalTest, UnreadableNamedInputComputesAndHandsOverNothing) {
   w.txtItem[1].Type("5");
   w.cmdAsTyped.Click();
   w.mnuFExit.Click();
-  EXPECT_EQ(prog.sim.AnnEgy[common::kAnnElec], 25.0f);
+  EXPECT_EQ(prog.sim.AnnEgy[common::kAnnElec], 25.0f + 7.0f);
 }
+
+// The plant window names a file only once it has read or written it, and
+// hands its plant and services over only once both files are written; the
+// calculation counts the services as read only when they were. Rows: the
+// services dialog cancelled, a damaged services file, a cancelled save then
+// No, a variant saved and the window reopened with its offered load cancelled.
+class PlantNamesTest : public EgyCalTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PlantNamesTest, ANameStandsForAFileRead) {
+  enum { kServicesCancelled, kServicesDamaged, kSaveCancelledThenNo, kVariantThenOfferCancelled };
+  const int steps = GetParam();
+  const bool variant = steps == kVariantThenOfferCancelled, read = steps >= kSaveCancelledThenNo;
+  const std::string dir = folder.Path();
+  prog.plant.WssFile.clear(), prog.plant.NacFile.clear();
+  common::NonACServicesData nac;
+  nac.NoOfLift = 1, nac.LiftPower[1] = 10, nac.LiftHours[1] = 3000, nac.LiftLF[1] = 1;
+  std::string why;
+  ASSERT_TRUE(plant_input::WriteServicesFile(dir + "TOWER.NAC", "Tower", nac, why));
+  if (steps == kServicesDamaged) (void)folder.Write("TOWER.NAC", "\"Non-AC\"\r\n1\r\n");
+  platform.AllowAnyMessage();
+  plant_input::frmCPlt cplt(prog, platform);
+  platform.ExpectOpenDialog(dir + "TOWER.WSS");  // offered as the window opens
+  platform.ExpectOpenDialog(steps == kServicesCancelled ? std::nullopt : std::optional(dir + "TOWER.NAC"));
+  cplt.Show();
+  if (read) {
+    cplt.mnuELiftS.Click();
+    cplt.msgPlt.ClickCell(2, 2), cplt.txtData.SetText(variant ? "3000" : "2000"), cplt.cmdEntCell.Click();
+    cplt.cmdOK.Click();
+    platform.ExpectSaveDialog(dir + (variant ? "VARIANT.WSS" : "TOWER.WSS"));
+    platform.ExpectSaveDialog(variant ? std::optional(dir + "VARIANT.NAC") : std::nullopt);
+    cplt.mnuFSave.Click();
+    if (!variant) platform.ExpectMessage("Save data before closing this form?", MsgResult::No);
+  }
+  cplt.mnuFExit.Click();
+  prog.sim.run->CPlt.StartHour = 8;  // the project's own plant file changed since
+  ASSERT_TRUE(plant_input::WriteCentralPlantFile(dir + "TOWER.WSS", "Tower", prog.sim.run->CPlt, why));
+  if (variant) platform.ExpectOpenDialog(std::nullopt), cplt.Show(), cplt.mnuFExit.Click();
+
+  if (!read) platform.ExpectOpenDialog(steps == kServicesDamaged ? std::optional("TOWER.NAC") : std::nullopt);
+  const size_t before = platform.Messages().size();
+  prog.sim.AnnEgy.fill(1);
+  w.Show();
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_EQ(platform.Messages().size() - before, steps == kServicesDamaged ? 1u : 0u);  // the file named, its reason
+  EXPECT_EQ(prog.sim.run->CPlt.StartHour, variant ? 7 : 8);
+  w.mnuMLift.Click();
+  w.cmdGO.Click();
+  EXPECT_EQ(w.lblMsg.Caption(),
+            read ? "Click Calculate to Proceed." : "Not calculated: the non-AC services input file was not read.");
+  w.cmdOK.Click();
+  w.mnuFExit.Click();
+  EXPECT_EQ(prog.sim.AnnEgy[common::kAnnLift], read ? 30000.0f : 1.0f);  // the file's 3000 hours
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlantNamesTest, testing::Range(0, 4));
 
 // ---- The air-conditioning run ----
 
@@ -620,10 +678,13 @@ TEST_F(EgyCalTest, FailedCoolingLoadRunLogsTheFailureTwice) {
   EXPECT_FALSE(w.cmdEndRun.Visible());
   EXPECT_EQ(plantRuns, 0);
   EXPECT_EQ(w.txtItem[0].Text(), "");
-  // OK leaves the log and the hidden prompt as they are.
+  // OK leaves the log over the rows and gives it its Close.
   w.cmdOK.Click();
-  EXPECT_TRUE(w.lstRun.Visible());
+  EXPECT_TRUE(w.lstRun.Visible() && w.cmdEndRun.Visible());
   EXPECT_FALSE(w.lblMsg.Visible());
+  w.cmdEndRun.Click();
+  EXPECT_FALSE(w.lstRun.Visible());
+  EXPECT_EQ(w.lblMsg.Caption(), "Select System from Menu for Calculation");
 }
 
 // A central plant file not chosen, or plant hours without a working day,
@@ -705,6 +766,14 @@ TEST_F(EgyCalTest, AFailedRunAfterASuccessfulOneShowsNoCloseAndNoValues) {
     const auto held = prog.sim.ACEgy;
     w.cmdAsTyped.Click();
     EXPECT_EQ(prog.sim.ACEgy, held);
+    // Shown again, the figures are said to be the completed run's.
+    w.cmdOK.Click();
+    w.cmdEndRun.Click();
+    w.mnuMAC.Click();
+    EXPECT_EQ(w.lblMsg.Caption().rfind("The last air-conditioning run failed: the figures shown are those of the last "
+                                       "completed run (plant file TOWER.WSS, 20",
+                                       0),
+              0u);
   }
 }
 

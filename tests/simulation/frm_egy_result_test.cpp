@@ -34,6 +34,15 @@ TEST_F(EgyResultTest, OpensWithTheTotalsAndEmptyConfirmedBoxes) {
   for (const auto& box : w.txtAAEC) EXPECT_EQ(box.Text(), "");
   EXPECT_TRUE(w.cmdExit.Visible());
   EXPECT_EQ(w.cmdChgTo[6].Caption(), "Copy All to ->");
+  EXPECT_FALSE(w.lblNote.Visible());
+  // After a failed run it says whose figures are shown, and what Exit kept.
+  prog.sim.ACRunOf = "plant file A.WSS, 2026-01-02 10:00", prog.sim.ACRunFailed = true;
+  prog.sim.HandOverNotes = "Town gas: kept";
+  w.Unload();
+  w.Show();
+  EXPECT_EQ(w.lblNote.Caption(),
+            "The last air-conditioning run failed: the figures shown are those of the last "
+            "completed run (plant file A.WSS, 2026-01-02 10:00).\nTown gas: kept");
 }
 
 // The shown texts read back are stored, not the unrounded totals.

@@ -55,7 +55,7 @@ class PlantRun : public ::testing::Test {
   void Run(const simulation::SimCalendar& cal) {
     simtest::WriteInputFiles(*prog, tmp.Path());
     tmp.Write("AnHSpCL.TXT", LoadFile(*prog, cal));
-    ModACPlt::RunPlant(*prog, cal);
+    ModACPlt::RunPlant(*prog, cal, &log);
   }
   std::vector<std::vector<std::string>> Output() {
     std::vector<std::vector<std::string>> out;
@@ -65,6 +65,7 @@ class PlantRun : public ::testing::Test {
 
   testsupport::TempFolder tmp;
   std::unique_ptr<common::Program> prog;
+  simtest::RecordingLog log;
 };
 
 TEST_F(PlantRun, PlantHoursAfterTheStartHourUpToTheStopHour) {
@@ -235,6 +236,16 @@ TEST_F(PlantRun, FreshAirUnitsTreatOnlyThePretreatedZonesAir) {
   float qs = 0, ql = 0, qt = 0;
   ModACPlt::CalCoilLoads(16, 43.6f, 30, prog->sim.plant.OutH, 0.15f, qs, ql, qt);
   EXPECT_NEAR(prog->sim.run->CPlt.FAUTotCap[0], 1.05f * qs + ql, 1e-4);
+}
+
+// A zone never given an air-side system runs without fans, and the log
+// names it.
+TEST_F(PlantRun, AZoneWithoutAnAirSideSystemIsNotedAndTheRunGoesOn) {
+  prog->energyInput.ASSys.ASTyp[1] = 0;
+  Run(FirstDays(1));
+  EXPECT_EQ(prog->sim.SimErr, 0) << prog->sim.SimErrMsg;
+  EXPECT_EQ(log.all,
+            std::vector<std::string>{"Note: Zone \"Office\" has no air-side system; no fan energy is counted for it."});
 }
 
 // In a building that is not all offices, an office zone stops on the short

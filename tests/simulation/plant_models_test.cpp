@@ -15,10 +15,12 @@ namespace {
 
 using namespace ModACPlt;
 
-std::unique_ptr<common::Program> Prepared(const std::function<void(common::CentralPlantData&)>& plant) {
+std::unique_ptr<common::Program> Prepared(const std::function<void(common::CentralPlantData&)>& plant,
+                                          int freshAir = kLocalOutdoorAir) {
   auto prog = simtest::NewProgram();
   simtest::OfficeModel(*prog);
   simtest::AsRunInputs(*prog);
+  prog->sim.run->ASSys.FATyp[1] = static_cast<common::Integer>(freshAir);
   plant(prog->sim.run->CPlt);
   SimPrep(*prog);
   return prog;
@@ -40,6 +42,7 @@ struct PrepCase {
   const char* what;
   std::function<void(common::CentralPlantData&)> plant;
   std::string message;
+  int freshAir = kLocalOutdoorAir;  // of the model's one zone
 };
 
 void PrintTo(const PrepCase& c, std::ostream* os) { *os << c.what; }
@@ -47,7 +50,7 @@ void PrintTo(const PrepCase& c, std::ostream* os) { *os << c.what; }
 class SimPrepChecks : public ::testing::TestWithParam<PrepCase> {};
 
 TEST_P(SimPrepChecks, FirstFailingCheck) {
-  auto prog = Prepared(GetParam().plant);
+  auto prog = Prepared(GetParam().plant, GetParam().freshAir);
   if (GetParam().message.empty()) {
     EXPECT_EQ(prog->sim.SimErr, 0) << prog->sim.SimErrMsg;
   } else {
@@ -122,7 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "SimPrep: Flow <= 0 for CT# 2"},
         PrepCase{"unknown chiller type", [](auto& cp) { simtest::AirCooledPlant(cp), cp.ChrType[1] = 3; },
-                 "SimPrep: Unknown chiller type for Chr# 1"}),
+                 "SimPrep: Unknown chiller type for Chr# 1"},
+        PrepCase{"pretreated fresh air without fresh-air units", [](auto& cp) { simtest::AirCooledPlant(cp); },
+                 "SimPrep: No Central FA Handling Units for the centrally pretreated fresh air of zones \"Office\"?",
+                 kPretreatedAir},
+        PrepCase{"finite chiller totals overflowing the heat rejection",
+                 [](auto& cp) { simtest::TowerPlant(cp), cp.ChrCap[0][1] = 3e38f, cp.ChrPower[0][1] = 3e38f; },
+                 "SimPrep: Total HR of Chrs too large!"},
+        PrepCase{"tower capacities overflowing their sum",
+                 [](auto& cp) { simtest::TowerPlant(cp), cp.NoOfCT = 2, cp.CTCap[1] = cp.CTCap[2] = 3e38f; },
+                 "SimPrep: Total HR Cap. of Ctrs too large!"}),
     [](const ::testing::TestParamInfo<PrepCase>& info) {
       std::string name;
       for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -1,0 +1,170 @@
+// No command ends a window's work unasked: one row per window, edit,
+// ending command and answer, on a copy of the sample office (A) in the
+// program's own windows. Each row checks the questions asked, the files of
+// A byte for byte, and what stays on screen.
+#include <QLineEdit>
+#include <QListWidget>
+#include <deque>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sample_project_windows.h"
+
+namespace {
+
+class UnsavedWork;
+
+struct Row {
+  const char* name;
+  std::function<void(UnsavedWork&)> edit;  // on A, open (none: nothing changed)
+  std::function<void(UnsavedWork&)> end;   // the command that ends the window or replaces its record
+  std::deque<QMessageBox::StandardButton> answers;
+  std::vector<std::string> asked;          // the questions, in order
+  std::vector<std::string> changed;        // files of A no longer as they were; every other keeps its bytes
+  std::function<void(UnsavedWork&)> then;  // what stays on screen afterwards
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+class UnsavedWork : public qtui_test::ProjectWidgets, public testing::WithParamInterface<Row> {
+ public:
+  using ProjectWidgets::a;
+  using ProjectWidgets::answers;
+  using ProjectWidgets::ChooseMenu;
+  using ProjectWidgets::Click;
+  using ProjectWidgets::fileAnswers;
+  using ProjectWidgets::folder;
+  using ProjectWidgets::main;
+  using ProjectWidgets::Open;
+  using ProjectWidgets::prog;
+  using ProjectWidgets::Widget;
+  using ProjectWidgets::Window;
+  using ProjectWidgets::windows;
+
+  building::frmBldgSysInput& Building() { return windows.frmBldgSysInput(); }
+  // Replaces a box's text as the user types it.
+  void Type(const forms::TextBox& box, const std::string& text) {
+    auto* edit = Widget<QLineEdit>(box);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromStdString(text));
+  }
+  std::string Shown(const forms::TextBox& box) { return Widget<QLineEdit>(box)->text().toStdString(); }
+  void SelectRow(const forms::ListBox& list, int row) { ClickRow(list, row); }
+  bool Running() { return Window(main)->isVisible(); }
+  void SaveProject(const std::string& typed) {
+    fileAnswers.push_back(typed);
+    ChooseMenu(main.mnuFileSave);
+  }
+};
+
+const std::string kQuit = "Quit program without saving?", kClose = "Close project without saving?";
+
+void Enter(UnsavedWork& t) { t.Click(t.main.cmdEnterProjName); }
+void Exit(UnsavedWork& t) { t.ChooseMenu(t.main.mnuFileExit); }
+void FrameClose(UnsavedWork& t) { t.Window(t.main)->close(); }
+void CloseProject(UnsavedWork& t) { t.ChooseMenu(t.main.mnuFileClose); }
+void OpenB(UnsavedWork& t) { t.Open(t.folder.Path() + "b/OFFICE.PRJ"); }
+// Floor area 4800 -> 5000, Roof deleted, Return: the building edited.
+void EditBuilding(UnsavedWork& t) {
+  Enter(t);
+  t.Type(t.Building().txtCFA, "5000");
+  t.SelectRow(t.Building().lstFloorName, 2);
+  t.Click(t.Building().cmdDeleteFloor);  // "Roof will be removed ..." OK
+  t.Click(t.Building().cmdReturn);
+}
+void TypeFloorArea(UnsavedWork& t) {
+  Enter(t);
+  t.Type(t.Building().txtCFA, "5300");
+}
+void Ended(UnsavedWork& t) { EXPECT_FALSE(t.Running()); }
+void StillTyped(UnsavedWork& t) {
+  EXPECT_TRUE(t.Running());
+  EXPECT_TRUE(t.Building().Visible());
+  EXPECT_EQ(t.Shown(t.Building().txtCFA), "5300");
+}
+
+const Row kRows[] = {
+    // -- the project: the main window and the building window --
+    {"BuildingEditedAfterSave_Exit_Cancel",
+     [](UnsavedWork& t) {
+       Enter(t);
+       t.SaveProject(t.a + "OFFICE.PRJ");
+       EditBuilding(t);
+     },
+     Exit,
+     {QMessageBox::Cancel},
+     {kQuit},
+     {"OFFICE.PRJ"},
+     [](UnsavedWork& t) {
+       EXPECT_TRUE(t.Running());
+       const std::string saved = t.folder.Read("a/OFFICE.PRJ");  // as saved: Roof and 4800
+       EXPECT_NE(saved.find("\"Roof\""), std::string::npos);
+       EXPECT_NE(saved.find(",4800\r\n"), std::string::npos);
+     }},
+    {"BuildingEditedAfterSave_Frame_OK", EditBuilding, FrameClose, {QMessageBox::Ok}, {kQuit}, {}, Ended},
+    {"BuildingEdited_Close_Cancel",
+     EditBuilding,
+     CloseProject,
+     {QMessageBox::Cancel},
+     {kClose},
+     {},
+     [](UnsavedWork& t) { EXPECT_EQ(t.prog.building.Bldg.NoOfFlrGrp, 2); }},
+    {"BuildingEdited_Open_OK",
+     EditBuilding,
+     OpenB,
+     {QMessageBox::Ok},
+     {kClose},
+     {},
+     [](UnsavedWork& t) { EXPECT_EQ(t.prog.building.Bldg.CFA, 9600.0f); }},
+    {"FloorAreaTyped_Exit_Cancel", TypeFloorArea, Exit, {QMessageBox::Cancel}, {kQuit}, {}, StillTyped},
+    {"FloorAreaTyped_Frame_Cancel", TypeFloorArea, FrameClose, {QMessageBox::Cancel}, {kQuit}, {}, StillTyped},
+    {"FloorAreaTyped_SaveWithoutExtension",
+     TypeFloorArea,
+     [](UnsavedWork& t) { t.SaveProject(t.a + "OFFICE"); },
+     {},
+     {},
+     {"OFFICE.PRJ"},
+     [](UnsavedWork& t) {
+       EXPECT_FALSE(t.main.Unsaved());
+       EXPECT_NE(t.folder.Read("a/OFFICE.PRJ").find(",5300\r\n"), std::string::npos);
+     }},
+    {"NothingChanged_Exit", Enter, Exit, {}, {}, {}, Ended},
+    {"NothingChanged_Close",
+     Enter,
+     CloseProject,
+     {},
+     {},
+     {},
+     [](UnsavedWork& t) { EXPECT_FALSE(t.Building().IsLoaded()); }},
+
+    // -- group and component editors --
+
+    // -- energy input windows --
+
+    // -- plant, weighting, cost and LCC windows --
+};
+
+TEST_P(UnsavedWork, AsksExactlyWhenUnsavedAndCancelKeepsEverything) {
+  const Row& row = GetParam();
+  Open(a + "OFFICE.PRJ");
+  if (row.edit) row.edit(*this);
+  messages.clear();
+  answers = row.answers;
+  row.end(*this);
+  EXPECT_EQ(messages, row.asked);
+  auto files = Files(a);
+  for (const std::string& name : row.changed) {
+    EXPECT_NE(files[name], aFiles[name]) << name;
+    files[name] = aFiles[name];
+  }
+  for (const auto& [name, bytes] : files) EXPECT_EQ(bytes, aFiles[name]) << name << " changed";
+  EXPECT_EQ(files.size(), aFiles.size());
+  if (row.then) row.then(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnsavedWork, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+}  // namespace
