@@ -1,5 +1,6 @@
 #include "assessment/case_result.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -60,7 +61,36 @@ std::optional<Source> PickSource(const common::LCAResultRec& r, const common::Gr
   }
 }
 
+template <size_t N>
+std::vector<GroupId> Ids(int count, const std::array<std::string, N>& files, const std::array<std::string, N>& names) {
+  std::vector<GroupId> ids;
+  for (size_t i = 0; i < N && static_cast<int>(i) < count; ++i) ids.push_back({files[i], names[i]});
+  return ids;
+}
+
 }  // namespace
+
+std::vector<GroupId> GroupIds(const common::BldgRec& b, int portion) {
+  switch (portion) {
+    case 1:
+      return Ids(b.NoOfFdnGrp, b.FdnGrpFile, b.FdnGrpName);
+    case 2:
+      return Ids(b.NoOfFlrGrp, b.FlrGrpFile, b.FlrGrpName);
+    case 3:
+      return Ids(b.NoOfSerGrp, b.SerGrpFile, b.SerGrpName);
+    default:
+      return {};
+  }
+}
+
+int SameGroup(const std::vector<GroupId>& from, int index, const std::vector<GroupId>& to) {
+  if (index < 0 || static_cast<size_t>(index) >= from.size()) return -1;
+  const GroupId& id = from[static_cast<size_t>(index)];
+  auto nth = std::count(from.begin(), from.begin() + index, id);
+  for (size_t i = 0; i < to.size(); ++i)
+    if (to[i] == id && nth-- == 0) return static_cast<int>(i);
+  return -1;
+}
 
 int GroupEntryClass(int portion) {
   switch (portion) {

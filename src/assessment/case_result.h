@@ -4,6 +4,8 @@
 // normalised and weighted, with their total and the single score.
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/assessment_state.h"
 #include "common/result_records.h"
@@ -23,6 +25,22 @@ struct CaseChoice {
 // The class list index of the group entry ("Select ........") of a part;
 // -1 for the whole building, which has no classes.
 int GroupEntryClass(int portion);
+
+// What a group of the results window's list stands for: its group file and
+// name in the building the list was filled from. A position stands for
+// nothing once the building's groups have changed.
+struct GroupId {
+  std::string file, name;
+  bool operator==(const GroupId&) const = default;
+};
+
+// The groups of a building part (1 foundations, 2 floors, 3 services) in
+// list order; none for the whole building.
+std::vector<GroupId> GroupIds(const common::BldgRec& b, int portion);
+
+// The entry of `to` that stands for entry `index` of `from`: the same file
+// and name, the n-th of equal ones for the n-th. -1 when `to` has none.
+int SameGroup(const std::vector<GroupId>& from, int index, const std::vector<GroupId>& to);
 
 // The single score of one stage: cost x the cost weight / (electricity
 // price x 277778 kWh per TJ) + the weighted total, formed in extended

@@ -182,11 +182,13 @@ void frmCharts::Form_Load() {
 void frmCharts::CaseBoxClick(int caseNo) {
   auto& parts = txtParts[static_cast<size_t>(caseNo)];
   parts.SetText("");
-  if (CaseBox(caseNo).Value() == 1) {
-    const auto& cap = CaseRecord(caseNo).PartCaption;
-    parts.SetText(cap[0] + "; " + cap[1] + "; " + cap[2]);
-  }
+  if (CaseBox(caseNo).Value() == 1) ShowCaptions(caseNo);
   NoOfCaseChk = static_cast<common::Integer>(chkBC.Value() + chkAlt.Value() + chkCur.Value());
+}
+
+void frmCharts::ShowCaptions(int caseNo) {
+  const auto& cap = CaseRecord(caseNo).PartCaption;
+  txtParts[static_cast<size_t>(caseNo)].SetText(cap[0] + "; " + cap[1] + "; " + cap[2]);
 }
 
 void frmCharts::ReplotIfPlotted() {
@@ -219,6 +221,10 @@ void frmCharts::cmdOK_Click() {
   LCIAStg = static_cast<common::Integer>(cboLCIAStg.ListIndex());
   CatIdx = static_cast<common::Integer>(cboCat.ListIndex());
   if (!CollectChartData()) return;
+  // The figures drawn are the records' as they stand now: the captions
+  // beside them name what those records were computed for.
+  for (int k = 0; k < 3; ++k)
+    if (CaseBox(k).Value() == 1) ShowCaptions(k);
   DrawChart();
   ChtPlotted = true;
 }

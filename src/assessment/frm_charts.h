@@ -88,6 +88,8 @@ class frmCharts : public forms::Form {
   void Layout();
   void WireHandlers();
   void CaseBoxClick(int caseNo);
+  // The captions of a case's record into its captions box.
+  void ShowCaptions(int caseNo);
   void ChooseResult(common::Integer resTyp, const char* text);
   void ChooseChart(common::Integer chtTyp, const char* text);
   void ReplotIfPlotted();

@@ -21,6 +21,8 @@ constexpr const char* kLoadFailed = "Error encounterd in loading LCA/LCC results
 constexpr const char* kTableFailed = "Failed to write results in table!!";
 constexpr const char* kNoRun =
     "no results to save: no life cycle impact or cost calculation of this project has completed";
+constexpr const char* kReplaced =
+    "the figures shown belong to an earlier calculation: press Show Data to show those of the last one";
 
 const char* const kCases[] = {"Reference Case", "Alternative Case", "Current Case"};
 const char* const kPortions[] = {"Whole Bldg.", "Foundations", "Floors", "Services"};
@@ -308,26 +310,34 @@ void frmResult::cboClass_Click() {
   // The current case lists the groups of the building the current results
   // were computed for, as Show Data then shows those results.
   if (choice_.SelCase == 2) TakeCaseData(2);
+  FillGroupList();
+}
+
+void frmResult::FillGroupList() {
+  cboCGNo.Clear();
   if (ShownBldg.ProjFile.empty()) return;
-  const auto& b = ShownBldg;
-  auto fill = [&](int count, const auto& names) {
-    int n = std::clamp<int>(count, 0, static_cast<int>(names.size()));
-    for (int i = 0; i < n; ++i) cboCGNo.AddItem(names[static_cast<size_t>(i)]);
-  };
-  switch (choice_.SelPortion) {
-    case 1:
-      fill(b.NoOfFdnGrp, b.FdnGrpName);
-      break;
-    case 2:
-      fill(b.NoOfFlrGrp, b.FlrGrpName);
-      break;
-    case 3:
-      fill(b.NoOfSerGrp, b.SerGrpName);
-      break;
-    default:
-      break;
-  }
+  for (const GroupId& g : GroupIds(ShownBldg, cboPortion.ListIndex())) cboCGNo.AddItem(g.name);
   EmptyMessages();
+}
+
+bool frmResult::FollowCurrentCase() {
+  if (choice_.SelCase != 2) return false;
+  const auto& a = prog_.assess;
+  const auto& bldg = CurrentCaseBuilding();
+  bool sameGroups = true;
+  for (int part = 1; part <= 3; ++part) sameGroups = sameGroups && GroupIds(bldg, part) == GroupIds(ShownBldg, part);
+  if (sameGroups && a.LCAResult == ShownLCAResult && a.GroupResult == ShownGroupResult) return false;
+  const int portion = cboPortion.ListIndex();
+  const bool listed = portion > 0 && cboClass.ListIndex() == GroupEntryClass(portion);
+  const auto before = GroupIds(ShownBldg, portion);
+  const int chosen = cboCGNo.ListIndex();
+  TakeCaseData(2);
+  ClearResultBoxes();
+  if (listed) {
+    FillGroupList();
+    cboCGNo.SetListIndex(SameGroup(before, chosen, GroupIds(ShownBldg, portion)));
+  }
+  return true;
 }
 
 // Figures shown belong to one group: another group empties them, so the
@@ -340,6 +350,7 @@ void frmResult::cboStage_Click() {
 }
 
 void frmResult::cmdShowRes_Click() {
+  FollowCurrentCase();
   choice_.SelPortion = cboPortion.ListIndex();
   choice_.SelClass = cboClass.ListIndex();
   choice_.SelGroup = cboCGNo.ListIndex();
@@ -348,9 +359,6 @@ void frmResult::cmdShowRes_Click() {
   if (c.SelCase < 0 || c.SelPortion < 0 || c.SelStage < 0) return;
   if (c.SelPortion != 0 && c.SelClass < 0) return;
   if (c.SelPortion != 0 && c.SelClass == GroupEntryClass(c.SelPortion) && c.SelGroup < 0) return;
-  // Figures labelled current are the program's current results: a run made
-  // since the case was chosen is taken too.
-  if (c.SelCase == 2) TakeCaseData(2);
   StageScores scores;
   common::CaseResultRec computed = ShownResult;
   if (!ComputeShownResult(ShownLCAResult, ShownGroupResult, c, prog_.assess.factors, computed, scores)) return;
@@ -376,8 +384,14 @@ void frmResult::ChooseCase(int caseNo, bool refresh) {
 }
 
 void frmResult::SetCase(int caseNo) {
-  ClearResultBoxes();
   auto& a = prog_.assess;
+  // Without a completed run the current case holds only zeros, which would
+  // read as a design of no impact.
+  if (!a.RunBldg) {
+    MsgBox(common::WithReason(kSaveFailed, kNoRun));
+    return;
+  }
+  ClearResultBoxes();
   const auto& bldg = CurrentCaseBuilding();
   if (caseNo == 0) {
     a.RefResult = a.CurResult;
@@ -415,6 +429,8 @@ void frmResult::LoadCase(int caseNo) {
 }
 
 void frmResult::SaveCase(int caseNo) {
+  // The view of the current case follows the results saved.
+  if (caseNo == 2) FollowCurrentCase();
   TakeCaseData(caseNo);
   SaveResultFile(caseNo);
   ChooseCase(caseNo, false);
@@ -462,6 +478,11 @@ bool frmResult::LoadResultFile(int caseNo, CaseData& loaded) {
 }
 
 void frmResult::mnuExpTab_Click() {
+  // A table of figures a run has replaced since they were shown is refused.
+  if (FollowCurrentCase()) {
+    MsgBox(common::WithReason(kTableFailed, kReplaced));
+    return;
+  }
   choice_.SelCase = cboSelCase.ListIndex();
   choice_.SelPortion = cboPortion.ListIndex();
   choice_.SelClass = cboClass.ListIndex();

@@ -89,6 +89,15 @@ class frmResult : public forms::Form {
   // The building of the current case: the one its results were computed
   // for, whatever the building window did since.
   const common::BldgRec& CurrentCaseBuilding() const;
+  // Fills the group list with the groups of the chosen part of the shown
+  // building.
+  void FillGroupList();
+  // With the current case chosen, a run that replaced the program's results
+  // since the view was filled refills it from them: the shown copies are
+  // taken again, the figures shown (the earlier run's) are cleared and the
+  // group list is filled again, its chosen group kept by file and name, or
+  // none chosen when the new building has no such group. True when it did.
+  bool FollowCurrentCase();
   // Chooses a case in the case list; with `refresh`, a case already chosen
   // is chosen again so the shown copies follow its new inputs.
   void ChooseCase(int caseNo, bool refresh);

@@ -1,5 +1,7 @@
 #include "assessment/selection_branch.h"
 
+#include <algorithm>
+
 #include "assessment/selection.h"
 
 namespace assessment {
@@ -33,6 +35,34 @@ std::optional<SelectionBranch> SelectionBranchOf(common::SelectionTables& s, com
     default:
       return std::nullopt;
   }
+}
+
+namespace {
+
+template <class Rows>
+void MoveRow(Rows rows, int from, int to) {
+  const auto first = rows.begin();
+  if (from < to) {
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  } else if (to < from) {
+    std::rotate(first + to, first + from, first + from + 1);
+  }
+}
+
+}  // namespace
+
+void MoveGroupChoice(const SelectionBranch& b, int from, int to) {
+  const int rows = static_cast<int>(b.grp.size());
+  if (from < 0 || to < 0 || from >= rows || to >= rows) return;
+  MoveRow(b.grp, from, to);
+  MoveRow(b.comp, from, to);
+  MoveRow(b.elm, from, to);
+}
+
+void SetGroupAll(const SelectionBranch& b, common::SelectionTables& sel, int row) {
+  if (row < 0 || row >= static_cast<int>(b.grp.size())) return;
+  b.grp[static_cast<size_t>(row)] = 1.0f;
+  b.resetComp(sel, row, 0);
 }
 
 }  // namespace assessment

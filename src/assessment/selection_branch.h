@@ -24,4 +24,13 @@ struct SelectionBranch {
 // By group type 100, 200 or 300; nullopt for any other code.
 std::optional<SelectionBranch> SelectionBranchOf(common::SelectionTables& sel, common::Integer grpType);
 
+// Moves the choice of group row `from` (its factor, component factors and
+// element flags) to row `to`, the rows between shifting one place towards
+// `from`: when a group changes rows its choice goes with it, and every
+// other group keeps the one the user left it.
+void MoveGroupChoice(const SelectionBranch& b, int from, int to);
+// Row `row` of the kind set to All (factor 1.0, every component and
+// element assessed), as a group that has just come in is.
+void SetGroupAll(const SelectionBranch& b, common::SelectionTables& sel, int row);
+
 }  // namespace assessment

@@ -110,6 +110,10 @@ std::string ElementLibraryFile(const common::BuildingState& st, Integer grpType,
   return paths.file ? *paths.file : "";
 }
 
+bool SameElementLibrary(Integer grpType, Integer compTypeA, Integer compTypeB) {
+  return LibraryOf(grpType, compTypeA) == LibraryOf(grpType, compTypeB);
+}
+
 std::string ElementLibraryFolder(const common::BuildingState& st, Integer grpType, Integer compTypeIdx) {
   const LibraryPaths paths = PathsOf(st, LibraryOf(grpType, compTypeIdx));
   return paths.folder ? *paths.folder : "";

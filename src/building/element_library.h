@@ -28,6 +28,9 @@ void SetLibraryPaths(common::BuildingState& st);
 // type index, from the library paths of `st`; empty for an unknown group
 // type.
 std::string ElementLibraryFile(const common::BuildingState& st, common::Integer grpType, common::Integer compTypeIdx);
+// Whether two component type indexes of a group type take their element
+// types from the same library.
+bool SameElementLibrary(common::Integer grpType, common::Integer compTypeA, common::Integer compTypeB);
 std::string ElementLibraryFolder(const common::BuildingState& st, common::Integer grpType, common::Integer compTypeIdx);
 
 // Empties the whole table, then loads it from the file at `path`. Reading

@@ -141,6 +141,8 @@ void frmAddGroup::Form_Load() {
   // it, whatever its number in the building (a number of 0 must not open
   // an existing group empty, where a save would overwrite its file).
   ownGrpFile_ = st.CurGrp.GrpFile;
+  loaded_ = false;
+  rowGrp_ = {st.CurGrp.GrpFile, st.CurGrp.GrpName, st.CurGrp.GrpQty};
   if (st.CurGrp.GrpFile.empty()) {
     cmdLoadGroup.SetEnabled(true);
   } else {
@@ -196,10 +198,12 @@ bool frmAddGroup::SaveGroup() {
   auto& st = prog_.building;
   GroupBoxes boxes{txtGroupName.Text(), txtGroupNo.Text(), lstGrpComp.ListCount()};
   PlatformDialogs dialogs(GetPlatform());
-  CommandResult saved = SaveGrpFile(st, dialogs, boxes, ownGrpFile_);
+  CommandResult saved = SaveGrpFile(st, dialogs, boxes, ownGrpFile_, loaded_);
   ShowCommandMessage(*this, saved.message);
   if (!saved.done) return false;
   ownGrpFile_ = st.CurGrp.GrpFile;
+  loaded_ = false;
+  rowGrp_ = {st.CurGrp.GrpFile, st.CurGrp.GrpName, st.CurGrp.GrpQty};
   txtGrpFileName.SetText(st.CurGrp.GrpFile);
   RecordReadOrSaved();
   return true;
@@ -219,14 +223,24 @@ void frmAddGroup::Form_QueryUnload(int& cancel, int unloadMode) {
   if (unloadMode == 0 && !MayEnd()) cancel = 1;
 }
 
+// The building window's row takes file, name and number from CurGrp: they
+// are those it gave, or those last saved here, never those of a group read
+// (Load, or another row's save of a shared file) and not saved.
+void frmAddGroup::Form_Unload(int& cancel) {
+  (void)cancel;
+  auto& g = prog_.building.CurGrp;
+  g.GrpFile = rowGrp_.file;
+  g.GrpName = rowGrp_.name;
+  g.GrpQty = rowGrp_.qty;
+}
+
 // Load replaces what is shown: unsaved work is asked about first. A group
-// read from the project's own file of its name is saved as shown; one read
-// from another folder is not saved in the project until Save writes it.
+// read is this row's only once saved, so it stays unsaved until then.
 void frmAddGroup::cmdLoadGroup_Click() {
   if (!MayEnd()) return;
-  bool cancelled = false, projectsOwn = false;
+  bool cancelled = false;
   PlatformDialogs dialogs(GetPlatform());
-  CommandResult read = LoadGrpFile(prog_.building, dialogs, &cancelled, &projectsOwn);
+  CommandResult read = LoadGrpFile(prog_.building, dialogs, &cancelled);
   if (cancelled) return;
   ShowCommandMessage(*this, read.message);
   if (!read.done) return;
@@ -234,7 +248,7 @@ void frmAddGroup::cmdLoadGroup_Click() {
   lstGrpType.Clear();
   lstGrpCNo.Clear();
   ShowGrp();
-  if (projectsOwn) RecordReadOrSaved();
+  loaded_ = true;
 }
 
 // ---- Selecting a component and its share of elements ----

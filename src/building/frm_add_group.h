@@ -62,6 +62,7 @@ class frmAddGroup : public forms::Form {
   // Closing by the frame asks the same question as Return, so unsaved
   // work is never dropped unasked.
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
 
  private:
   // Writes the group; true when the file was written.
@@ -85,6 +86,13 @@ class frmAddGroup : public forms::Form {
   // The file the group was opened or last saved under: saving over any
   // other file of the project folder asks first.
   std::string ownGrpFile_;
+  // A group read by Load and not saved since: its save asks for the name.
+  bool loaded_ = false;
+  // What the building window's row is to name when the window closes.
+  struct Row {
+    std::string file, name;
+    common::Single qty = 0;
+  } rowGrp_;
 };
 
 }  // namespace building

@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "assessment/selection.h"
 #include "assessment/selection_branch.h"
 #include "building/group_kind_tables.h"
 #include "building/project_file.h"
@@ -401,8 +400,12 @@ void frmBldgSysInput::Add(Kind k) {
   // exactly the rows shown.
   rows->count = static_cast<common::Integer>(n + 1);
   SetEditDelete(k, false);
-  SelectionBranchOf(prog_.assess.sel, b.grpType)->resetKind(prog_.assess.sel, 0);
-  // The options of a row still selected show its factor after the reset.
+  // The new group comes in assessed whole; every other group keeps its
+  // choice, moving down with its row.
+  auto branch = SelectionBranchOf(prog_.assess.sel, b.grpType);
+  assessment::SetGroupAll(*branch, prog_.assess.sel, n);
+  assessment::MoveGroupChoice(*branch, n, at);
+  // The options of a row still selected show the factor of the group now there.
   if (b.names.ListIndex() >= 0) OptionDisplay(k);
 }
 
@@ -454,10 +457,13 @@ void frmBldgSysInput::Delete(Kind k) {
     b.names.RemoveItem(last);
     b.numbers.RemoveItem(last);
     rows->count = static_cast<common::Integer>(last);
+    // The groups below move up with their choices; the vacated row is All.
+    auto branch = SelectionBranchOf(prog_.assess.sel, b.grpType);
+    assessment::MoveGroupChoice(*branch, s, last);
+    assessment::SetGroupAll(*branch, prog_.assess.sel, last);
   }
   ClearSelection(k);
   SetEditDelete(k, false);
-  SelectionBranchOf(prog_.assess.sel, b.grpType)->resetKind(prog_.assess.sel, 0);
 }
 
 void frmBldgSysInput::SwapRows(Kind k, int a, int c) {
@@ -467,6 +473,8 @@ void frmBldgSysInput::SwapRows(Kind k, int a, int c) {
   std::swap(rows->file[i], rows->file[j]);
   std::swap(rows->name[i], rows->name[j]);
   std::swap(rows->qty[i], rows->qty[j]);
+  // Each group's choice goes with it; the other groups' stay as they were.
+  assessment::MoveGroupChoice(*SelectionBranchOf(prog_.assess.sel, b.grpType), a, c);
   for (int r : {a, c}) {
     b.names.SetList(r, rows->name[static_cast<size_t>(r)]);
     b.numbers.SetList(r, common::ShortText(rows->qty[static_cast<size_t>(r)]));
@@ -478,7 +486,6 @@ void frmBldgSysInput::MoveUp(Kind k) {
   int s = b.names.ListIndex();
   if (s <= 0) return;
   SwapRows(k, s - 1, s);
-  ModCal::ResetAllSelections(prog_.assess.sel);
   b.names.SetListIndex(s - 1);
 }
 
@@ -487,7 +494,6 @@ void frmBldgSysInput::MoveDown(Kind k) {
   int s = b.names.ListIndex();
   if (s < 0 || s >= b.names.ListCount() - 1) return;
   SwapRows(k, s, s + 1);
-  ModCal::ResetAllSelections(prog_.assess.sel);
   b.names.SetListIndex(s + 1);
 }
 

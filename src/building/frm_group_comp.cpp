@@ -9,6 +9,7 @@
 #include "building/component_file.h"
 #include "building/element_commands.h"
 #include "building/element_file.h"
+#include "building/element_library.h"
 #include "building/file_naming.h"
 #include "building/frm_platform_dialogs.h"
 #include "common/failure_text.h"
@@ -54,6 +55,7 @@ void frmGroupComp::Form_Load() {
   lblCompNo.SetCaption("No. in this " + st_.GrpTypeName);
   cboCompType.Clear();
   cboCompType.SetText("");
+  elmLibraryType_ = -1;
   // List index = component type index: the names stand in their slots in order.
   for (const std::string& name : st_.CompTypeName)
     if (!name.empty()) cboCompType.AddItem(name);
@@ -115,6 +117,12 @@ void frmGroupComp::EnableListCommands(bool on) {
                             static_cast<forms::Control*>(&cmdEditElm), static_cast<forms::Control*>(&cmdDeleteElm),
                             static_cast<forms::Control*>(&cmdElmUp), static_cast<forms::Control*>(&cmdElmDn)})
     c->SetEnabled(on);
+  // "Assess Element?" stands beside the element being added, which has no
+  // line yet: it acts again once the element is stored (or dropped).
+  if (on) {
+    Option1.SetEnabled(true);
+    Option2.SetEnabled(true);
+  }
 }
 
 void frmGroupComp::EnableElementCommands(bool load, bool save, bool type, bool values) {
@@ -137,6 +145,8 @@ void frmGroupComp::ClearElementPanel() {
 
 void frmGroupComp::ShowComponent(const ComponentBoxes& boxes) {
   txtCompName.SetText(boxes.compName);
+  // The elements read are types of this component type's library.
+  elmLibraryType_ = boxes.compTypeIndex;
   // Setting the type counts as a choice (it shows the order hint); a type
   // the list does not hold leaves none chosen.
   cboCompType.SetListIndex(boxes.compTypeIndex < cboCompType.ListCount() ? boxes.compTypeIndex : -1);
@@ -255,6 +265,8 @@ void frmGroupComp::cmdAddElm_Click() {
   SetElmFileKind();
   txtElmName.SetFocus();
   EnableListCommands(false);
+  Option1.SetEnabled(false);
+  Option2.SetEnabled(false);
 }
 
 void frmGroupComp::cmdEditElm_Click() {
@@ -356,6 +368,8 @@ void frmGroupComp::cmdElmType_Click() {
   // the type and its name are given together.
   st_.SelItemNo = st_.CurElm.ElmTypeNo;
   st_.SelItemName = lblElmType.Caption();
+  // The picker offers the library of the component type shown.
+  st_.CompTypeIdx = static_cast<common::Integer>(cboCompType.ListIndex());
   links_.elmSelect().Show(true);
   // Closed without a choice, or the same type chosen: the grid keeps what
   // was typed since the last save.
@@ -478,9 +492,23 @@ void frmGroupComp::StoreAssessChoice(bool assessed) {
 void frmGroupComp::Option1_Click() { StoreAssessChoice(true); }
 void frmGroupComp::Option2_Click() { StoreAssessChoice(false); }
 
+bool frmGroupComp::HoldsElements() const {
+  return lstElm.ListCount() > 0 || (cmdSaveElm.Enabled() && st_.CurElm.ElmTypeNo >= 0);
+}
+
 void frmGroupComp::cboCompType_Click() {
-  Label3.SetVisible(false);
   const int type = cboCompType.ListIndex();
+  // The elements' numbers mean what their types in their own library say:
+  // a component type served by another library would read them as other
+  // types', so it is refused while the component holds any.
+  if (type >= 0 && HoldsElements() && !SameElementLibrary(st_.GrpType, elmLibraryType_, type)) {
+    Say(cboCompType.List(type) + " takes its element types from another library than the elements of this " +
+        "component. Delete the elements before choosing it.");
+    cboCompType.SetListIndex(elmLibraryType_ < cboCompType.ListCount() ? elmLibraryType_ : -1);
+    return;
+  }
+  elmLibraryType_ = type;
+  Label3.SetVisible(false);
   if (st_.FileType == 210 && (type == 0 || type == 1)) Label3.SetVisible(true);
 }
 

@@ -213,6 +213,8 @@ class frmGroupComp : public forms::Form {
   void EnableListCommands(bool on);
   void EnableElementCommands(bool load, bool save, bool type, bool values);
   void SwapElements(int a, int b);
+  // Elements are listed, or one with a type is being added.
+  bool HoldsElements() const;
   // The element assess flags of this component in its group, or nullptr
   // when the component or group is new or an index is out of range.
   ElementFlags* AssessTable();
@@ -242,6 +244,8 @@ class frmGroupComp : public forms::Form {
   common::ElmRec elmAsShown_;       // the panel before the user's edits
   std::string valuesAsOpened_;      // the values panel before the user's edits
   bool takingComponent_ = false;    // within ComponentReadOrSaved
+  // The component type whose library the listed elements' types are from.
+  int elmLibraryType_ = -1;
 };
 
 }  // namespace building

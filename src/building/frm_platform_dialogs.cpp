@@ -14,6 +14,13 @@ std::optional<std::string> PlatformDialogs::ChooseFileToOpen(const OpenFileReque
   return platform_.OpenFileDialog({request.title, request.filter, request.initialFolder, ""});
 }
 
+std::optional<std::string> PlatformDialogs::ChooseFileToSave(const SaveFileRequest& request) {
+  forms::FileDialogRequest shown{request.title, request.filter, request.initialFolder, request.fileName,
+                                 request.ownFile};
+  shown.addedExtension = request.addedExtension;
+  return platform_.SaveFileDialog(shown);
+}
+
 void ShowCommandMessage(forms::Form& form, const std::string& message) {
   if (!message.empty()) form.MsgBox(message);
 }

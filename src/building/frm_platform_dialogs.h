@@ -17,6 +17,7 @@ class PlatformDialogs final : public CommandDialogs {
   bool AskYesNo(const std::string& text) override;
   bool AskToReplace(const std::string& text) override;
   std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) override;
+  std::optional<std::string> ChooseFileToSave(const SaveFileRequest& request) override;
 
  private:
   forms::Platform& platform_;

@@ -5,6 +5,7 @@
 #include "common/failure_text.h"
 #include "common/file_names.h"
 #include "common/number_text.h"
+#include "common/paths.h"
 #include "common/project_paths.h"
 
 namespace building {
@@ -44,13 +45,12 @@ CommandResult ReadGrpFile(common::BuildingState& st) {
   return ReadGrpFile(st, name);
 }
 
-CommandResult LoadGrpFile(common::BuildingState& st, CommandDialogs& dialogs, bool* cancelled, bool* projectsOwn) {
+CommandResult LoadGrpFile(common::BuildingState& st, CommandDialogs& dialogs, bool* cancelled) {
   const GroupKind* kind = GroupKindOf(st.GrpType);
   auto chosen =
       dialogs.ChooseFileToOpen({"Load a " + st.GrpTypeName + " File", kind ? kind->GrpFileFilter : "", st.ProjDir});
   if (cancelled) *cancelled = !chosen;
   if (!chosen) return {};
-  if (projectsOwn) *projectsOwn = IsProjectsOwnFile(*chosen, st.ProjDir);
   return ReadGrpAt(st, *chosen, *chosen);
 }
 
@@ -98,13 +98,29 @@ std::string GroupAsSaved(const common::BuildingState& st, const GroupBoxes& boxe
 }
 
 CommandResult SaveGrpFile(common::BuildingState& st, CommandDialogs& dialogs, const GroupBoxes& boxes,
-                          const std::string& ownFile) {
+                          const std::string& ownFile, bool askFileName) {
   GroupToSave g = GroupFromBoxes(st, boxes);
   if (g.reported && !g.refusal.empty()) return {false, g.refusal};
   const bool fits = g.refusal.empty();
-  if (fits && !MayReplaceFile(dialogs, g.grp.GrpFile, ownFile, st.ProjDir)) return {};
+  common::GroupRec& grp = g.grp;
+  // The save dialog asks about a file it replaces in the project folder;
+  // one chosen elsewhere names a file of the project folder all the same.
+  bool asked = false;
+  if (fits && askFileName) {
+    const GroupKind* kind = GroupKindOf(st.GrpType);
+    const std::string own = ownFile.empty() ? "" : common::ProjectSaveFile(ownFile, st.ProjDir);
+    auto chosen = dialogs.ChooseFileToSave(
+        {{"Save " + st.GrpTypeName + " File", kind->GrpFileFilter, st.ProjDir}, grp.GrpFile, own, kind->DefExt});
+    if (!chosen) return {};
+    std::string bare = *chosen;
+    ModInpCtl::ExtractFileName(bare);
+    if (bare.empty()) return {};
+    asked = common::SameFile(chosen->substr(0, chosen->size() - bare.size()), st.ProjDir);
+    grp.GrpFile = bare;
+  }
+  if (fits && !asked && !MayReplaceFile(dialogs, grp.GrpFile, ownFile, st.ProjDir)) return {};
   std::string error = g.refusal;
-  if (!fits || !WriteGroupFile(common::ProjectSaveFile(g.grp.GrpFile, st.ProjDir), g.grp, st.GrpType, error))
+  if (!fits || !WriteGroupFile(common::ProjectSaveFile(grp.GrpFile, st.ProjDir), grp, st.GrpType, error))
     return {false, common::WithReason(GroupWriteErrorMessage(st.GrpTypeName), error)};
   st.CurGrp = std::move(g.grp);
   return {true, ""};

@@ -20,10 +20,8 @@ CommandResult ReadGrpFile(common::BuildingState& st);
 
 // "Load": the open dialog, then ReadGrpFile of the chosen file. Not done
 // when cancelled (nothing changes, no message; *cancelled set when given)
-// or when the read failed. *projectsOwn (when given) tells whether the file
-// read is the project's own file of its name (IsProjectsOwnFile).
-CommandResult LoadGrpFile(common::BuildingState& st, CommandDialogs& dialogs, bool* cancelled = nullptr,
-                          bool* projectsOwn = nullptr);
+// or when the read failed.
+CommandResult LoadGrpFile(common::BuildingState& st, CommandDialogs& dialogs, bool* cancelled = nullptr);
 
 // The editor's boxes that a save takes.
 struct GroupBoxes {
@@ -41,9 +39,12 @@ std::string GroupAsSaved(const common::BuildingState& st, const GroupBoxes& boxe
 // first `listedComponents` components). A file of that name in the project
 // folder that is not the group's own (`ownFile`, the bare name it was opened
 // or last saved under) is replaced only when the user says Yes (No: not
-// done, no message). Done after a complete write; only then do GrpFile
-// (bare name), GrpName, GrpQty and NoOfComp change.
+// done, no message). With `askFileName` (a group read from another file)
+// the save dialog offers the settled name in the project folder and the
+// file part of the name chosen there is the one written, in the project
+// folder; cancelled: not done, no message. Done after a complete write;
+// only then do GrpFile (bare name), GrpName, GrpQty and NoOfComp change.
 CommandResult SaveGrpFile(common::BuildingState& st, CommandDialogs& dialogs, const GroupBoxes& boxes,
-                          const std::string& ownFile);
+                          const std::string& ownFile, bool askFileName = false);
 
 }  // namespace building

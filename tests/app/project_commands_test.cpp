@@ -264,6 +264,7 @@ TEST_F(ProjectCommandsTest, DialogsThatNameNoFolderStartInTheProjectFolder) {
   WriteProject("proj/X.PRJ");
   platform.ExpectOpenDialog(folder.Path() + "proj/X.PRJ");
   main.mnuFileOpen.Click();
+  prog.assess.RunBldg = prog.building.Bldg;  // a run completed: the reference can be set
   platform.AllowAnyMessage();
   struct Row {
     const char* title;
@@ -318,6 +319,7 @@ TEST_F(ProjectCommandsTest, EachSaveAsksBeforeReplacingAFileNotItsWindowsOwn) {
   WriteProject("proj/X.PRJ");
   platform.ExpectOpenDialog(folder.Path() + "proj/X.PRJ");
   main.mnuFileOpen.Click();
+  prog.assess.RunBldg = prog.building.Bldg;  // a run completed: the reference can be set
   struct Row {
     std::vector<std::string> files;  // those its dialogs are answered with
     std::function<void()> command;

@@ -104,6 +104,10 @@ TEST_F(ChartsWindowTest, ChoicesRedrawOnlyAfterTheFirstPlot) {
   EXPECT_FALSE(Drawn());
   EXPECT_EQ(w->NoOfCaseChk, 2);
   EXPECT_EQ(w->txtParts[0].Text(), "Whole Bldg.; ; ");
+  // A plot names what the figures it reads were computed for.
+  prog.assess.CurResult.PartCaption = {"Floors", "Select ........", "Roof"};
+  w->cmdOK.Click();
+  EXPECT_EQ(w->txtParts[2].Text(), "Floors; Select ........; Roof");
 }
 
 TEST_F(ChartsWindowTest, PlotWithNoCaseCheckedLeavesTheChart) {

@@ -142,6 +142,12 @@ TEST_F(ResultWindowTest, ShowDataTakesTheCurrentCaseAfresh) {
   Choose(kWhole, -1, -1, 1);
   Choose(kFlr, 4, 2, 1);
   EXPECT_EQ(w->cboCGNo.Text(), "Roof");
+  // A run without the roof: it is chosen no more, and nothing shows.
+  prog.building.Bldg.FlrGrpName[2] = "Attic";
+  Ran();
+  w->cmdShowRes.Click();
+  EXPECT_EQ(w->cboCGNo.ListIndex(), -1);
+  EXPECT_TRUE(BoxesEmpty());
 }
 
 TEST_F(ResultWindowTest, ZeroElectricityPriceShowsTheScoreAsNotAvailable) {
@@ -264,6 +270,12 @@ TEST_F(ResultWindowTest, FailedLoadsAndSavesChangeNothing) {
   platform.ExpectMessage(kSaveFailed);
   w->mnuSaveCur.Click();
   EXPECT_EQ(platform.Dialogs().size(), 2u);
+  // Nor is the current case of no run set as the reference.
+  platform.ExpectMessage(
+      std::string(kSaveFailed) +
+      "\nno results to save: no life cycle impact or cost calculation of this project has completed");
+  w->mnuSetBC.Click();
+  EXPECT_FALSE(w->mnuSaveBC.Enabled());
   // A cancelled save fails too; the case is chosen all the same.
   platform.ExpectSaveDialog(std::nullopt);
   platform.ExpectMessage(kSaveFailed);

@@ -161,7 +161,8 @@ TEST_F(GroupEditorTest, AnExistingGroupIsReadFromItsFile) {
   EXPECT_FALSE(w->Unsaved());
   w->cmdReturn.Click();  // nothing to ask
   EXPECT_FALSE(w->IsLoaded());
-  EXPECT_EQ(st.CurGrp.GrpName, "Typical floor");
+  // Opening the row's editor renames nothing: the row keeps its name.
+  EXPECT_EQ(st.CurGrp.GrpName, "Old name");
   EXPECT_EQ(st.CurGrp.NoOfComp, 3);
 }
 
@@ -530,15 +531,15 @@ TEST_F(GroupEditorTest, LoadReadsAGroupFileIntoANewGroup) {
   EXPECT_EQ(st.CurGrp.GrpFile, "Roof.FLR");
   EXPECT_FALSE(w->Unsaved());  // a refused read changes nothing
 
-  // Read from the project's own file: shown as that file holds it.
+  // A group read is this row's only once saved.
   platform.ExpectOpenDialog(folder.Path() + "proj/G.FLR");
   w->cmdLoadGroup.Click();
   EXPECT_EQ(Items(w->lstGrpComp), Letters(2));
   EXPECT_EQ(w->txtGroupName.Text(), "Typical floor");
   EXPECT_EQ(w->txtGrpFileName.Text(), "G.FLR");
-  EXPECT_FALSE(w->Unsaved());
+  EXPECT_TRUE(w->Unsaved());
+  platform.ExpectMessage("Save data before closing this form?", MsgResult::No);
   w->cmdReturn.Click();
-  EXPECT_FALSE(w->IsLoaded());
 }
 
 // The group file chosen in another folder is read by its full path; the
@@ -552,11 +553,13 @@ TEST_F(GroupEditorTest, AGroupLoadedFromAnotherFolderIsSavedIntoTheProjectFolder
   w->cmdLoadGroup.Click();
   EXPECT_EQ(w->txtGroupName.Text(), "Wing");
   EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), st.ProjDir));
-  EXPECT_TRUE(w->Unsaved());  // the project holds no such file yet
+  EXPECT_TRUE(w->Unsaved());  // a group read is the row's only once saved
   w->txtGroupNo.SetText("4");
+  platform.ExpectSaveDialog(st.ProjDir + "W2.FLR");  // W.FLR offered, another name typed
   w->cmdSaveGroup.Click();
+  EXPECT_EQ(platform.Dialogs().back().fileName, "W.FLR");
   EXPECT_EQ(folder.Read("other/W.FLR"), other);
-  EXPECT_EQ(folder.Read("proj/W.FLR"), "\"W.FLR\"\r\n200\r\n\"Wing\"\r\n4\r\n0\r\n");
+  EXPECT_EQ(folder.Read("proj/W2.FLR"), "\"W2.FLR\"\r\n200\r\n\"Wing\"\r\n4\r\n0\r\n");
 }
 
 }  // namespace

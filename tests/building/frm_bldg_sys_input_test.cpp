@@ -228,29 +228,24 @@ TEST_F(BuildingWindowTest, AddWithNothingReturnedChangesNothing) {
   }
 }
 
-TEST_F(BuildingWindowTest, AcceptedAddSetsTheWholeKindToAllEvenWhenSkipped) {
+TEST_F(BuildingWindowTest, UpAndAddKeepEveryGroupsChoiceWithItEvenWhenSkipped) {
   Floors({"A", "B"});
   w->Show();
   w->chkFlr.Click();
   EXPECT_EQ(sel.SkipAllFlr, 1);
+  sel.FlrGrpAssess[1] = 0.0f;
   w->lstFloorName.SetListIndex(1);
-  w->cmdFlrUp.Click();  // resets from the flags: every floor factor 0
+  w->cmdFlrUp.Click();  // B's None goes up with B
   EXPECT_EQ(sel.FlrGrpAssess[0], 0.0f);
   EXPECT_TRUE(w->Option6.Value());
   sel.SerGrpAssess[0] = 0.5f;
   EditorReturns("C.FLR", "C", 1);
   w->cmdAddFloor.Click();
-  for (int g = 0; g < 20; ++g) {
-    EXPECT_EQ(sel.FlrGrpAssess[g], 1.0f) << g;
-    EXPECT_EQ(sel.FlrCompAssess[g][100], 1.0f) << g;
-    EXPECT_TRUE(sel.FlrElmAssess[g][100][20]) << g;
-  }
-  EXPECT_EQ(sel.SerGrpAssess[0], 0.5f);  // other kinds keep theirs
+  for (int g = 0; g < 20; ++g) EXPECT_EQ(sel.FlrGrpAssess[g], g == 0 ? 0.0f : 1.0f) << g;  // B, C, A
+  EXPECT_EQ(sel.SerGrpAssess[0], 0.5f);                                                    // other kinds keep theirs
   EXPECT_EQ(w->chkFlr.Value(), 1);
   EXPECT_EQ(sel.SkipAllFlr, 1);
-  // The row still selected shows its new factor.
-  EXPECT_TRUE(w->Option4.Value());
-  EXPECT_FALSE(w->Option5.Enabled());
+  EXPECT_TRUE(w->Option6.Value());  // the row still selected keeps B's None
 }
 
 TEST_F(BuildingWindowTest, AddToAFullListIsRefusedBeforeTheEditor) {
@@ -299,7 +294,7 @@ TEST_F(BuildingWindowTest, DeleteMovesTheRowsUpAndEmptiesTheVacatedEntry) {
     EXPECT_EQ(w->lstFlrNo.ListIndex(), -1);
     EXPECT_EQ(st.SelGrpIdx, -1);
     EXPECT_FALSE(w->cmdEditFloor.Enabled() || w->cmdDeleteFloor.Enabled());
-    EXPECT_EQ(sel.FlrGrpAssess[1], 1.0f);
+    EXPECT_EQ(sel.FlrGrpAssess[c.row == 0 ? 0 : 1], 0.5f);  // B's choice stays with B
     w->cmdReturn.Click();
   }
 }
@@ -322,7 +317,7 @@ TEST_F(BuildingWindowTest, MovesThatCannotTakePlaceDoNothing) {
   }
 }
 
-TEST_F(BuildingWindowTest, DownExchangesTwoRowsExactlyAndResetsFromTheFlags) {
+TEST_F(BuildingWindowTest, DownExchangesTwoRowsExactlyAndResetsNothing) {
   SetRows(100, {{"A", 1}, {"B", 2.5f}, {"C", 3}});
   w->Show();
   w->chkFdn.Click();
@@ -337,8 +332,8 @@ TEST_F(BuildingWindowTest, DownExchangesTwoRowsExactlyAndResetsFromTheFlags) {
   EXPECT_EQ(w->lstFoundationName.ListIndex(), 2);
   EXPECT_EQ(w->lstFdnNo.ListIndex(), 2);
   EXPECT_EQ(st.SelGrpIdx, 2);
-  for (int g = 0; g < 10; ++g) EXPECT_EQ(sel.FdnGrpAssess[g], 0.0f);
-  EXPECT_TRUE(w->Option3.Value());  // the selected group shows None
+  for (int g = 0; g < 10; ++g) EXPECT_EQ(sel.FdnGrpAssess[g], 1.0f);
+  EXPECT_TRUE(w->Option1.Value());  // the selected group shows All
   EXPECT_EQ(sel.FlrGrpAssess[0], 1.0f);
 }
 
@@ -414,7 +409,7 @@ TEST_F(BuildingWindowTest, NoneKeepsTheComponentsAndAllResetsThem) {
   EXPECT_EQ(st.SelGrpIdx, 1);
 }
 
-TEST_F(BuildingWindowTest, SkipAllChangesNoFactorUntilAMove) {
+TEST_F(BuildingWindowTest, SkipAllChangesNoFactorEvenAfterAMove) {
   SetRows(300, {{"A", 1}, {"B", 1}});
   w->Show();
   w->chkSer.Click();
@@ -423,12 +418,12 @@ TEST_F(BuildingWindowTest, SkipAllChangesNoFactorUntilAMove) {
   w->lstServicesName.SetListIndex(0);
   EXPECT_TRUE(w->Option7.Value());
   w->cmdSerDn.Click();
-  EXPECT_EQ(sel.SerGrpAssess[0], 0.0f);
-  EXPECT_EQ(sel.SerGrpAssess[1], 0.0f);
-  EXPECT_TRUE(w->Option9.Value());
+  EXPECT_EQ(sel.SerGrpAssess[0], 1.0f);
+  EXPECT_EQ(sel.SerGrpAssess[1], 1.0f);
+  EXPECT_TRUE(w->Option7.Value());
   w->chkSer.Click();
   EXPECT_EQ(sel.SkipAllSer, 0);
-  EXPECT_EQ(sel.SerGrpAssess[1], 0.0f);
+  EXPECT_EQ(sel.SerGrpAssess[1], 1.0f);
 }
 
 TEST_F(BuildingWindowTest, EditRederivesAllAndSome) {

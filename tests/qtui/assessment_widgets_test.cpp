@@ -60,6 +60,20 @@ class AssessmentWidgets : public qtui_test::RealWindows {
     std::function<void()> act;
     std::function<bool()> done;
   };
+  // The sample office read, every group assessed, and an impact run of it.
+  void RunSampleOffice() {
+    auto& st = prog.building;
+    const std::string data = std::string(OSTREVO_SOURCE_DIR) + "/data/";
+    std::string error;
+    ASSERT_TRUE(testsupport::CopySampleOfficeProject(folder.Path(), error)) << error;
+    ASSERT_TRUE(ModCal::LoadLCIADatabase(prog.assess.mat, data + "MATLCIA.ILF", data + "MATLCIA.IDB", error)) << error;
+    st.DataDir = data;
+    building::SetLibraryPaths(st);
+    st.ProjDir = folder.Path();
+    ASSERT_EQ(building::ReadProjectFile(folder.Path() + "OFFICE.PRJ", st.Bldg, error), building::ReadStatus::Ok);
+    ModCal::ResetAllSelections(prog.assess.sel);
+    ASSERT_EQ(ModCal::RunStages(prog, ModCal::kModeAssessment).errText, "");
+  }
   void Run(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
       step.act();
@@ -174,16 +188,8 @@ TEST_F(AssessmentWidgets, EveryResultsCommandReachesTheWindow) {
 // shows, and saves, each floor's figures under that floor's own name.
 TEST_F(AssessmentWidgets, ResultsStayWithTheBuildingTheRunComputed) {
   auto& st = prog.building;
-  const std::string data = std::string(OSTREVO_SOURCE_DIR) + "/data/";
   std::string error;
-  ASSERT_TRUE(testsupport::CopySampleOfficeProject(folder.Path(), error)) << error;
-  ASSERT_TRUE(ModCal::LoadLCIADatabase(prog.assess.mat, data + "MATLCIA.ILF", data + "MATLCIA.IDB", error)) << error;
-  st.DataDir = data;
-  building::SetLibraryPaths(st);
-  st.ProjDir = folder.Path();
-  ASSERT_EQ(building::ReadProjectFile(folder.Path() + "OFFICE.PRJ", st.Bldg, error), building::ReadStatus::Ok);
-  ModCal::ResetAllSelections(prog.assess.sel);
-  ASSERT_EQ(ModCal::RunStages(prog, ModCal::kModeAssessment).errText, "");
+  RunSampleOffice();
   // Each floor's abiotic depletion over the life cycle, by name.
   std::map<std::string, float> figure;
   for (size_t g = 0; g < 3; ++g) figure[st.Bldg.FlrGrpName[g]] = prog.assess.GroupResult.FlrGrpImp[g][0][1];
@@ -234,6 +240,29 @@ TEST_F(AssessmentWidgets, ResultsStayWithTheBuildingTheRunComputed) {
   ChooseMenu(w.mnuSetBC);
   EXPECT_EQ(w.RefBldg.FlrGrpName[1], "Typical office floor");
   EXPECT_EQ(messages, std::vector<std::string>{"Roof will be removed from the Project. Continue?"});
+}
+
+// The sample run, "Typical office floor" shown; the ground floor deleted and
+// the run made again: the earlier run's figures are not exported, and Show
+// Data shows the floor's own, not the roof's (now second in the list).
+TEST_F(AssessmentWidgets, ResultsFollowARunThatChangedTheGroups) {
+  RunSampleOffice();
+  assessment::frmResult& w = windows.frmResult();
+  w.Show();
+  Choose(w.cboPortion, 2), Choose(w.cboClass, 4), Choose(w.cboCGNo, 1), Choose(w.cboStage, 0);
+  Click(w.cmdShowRes);
+  building::frmBldgSysInput& bldg = windows.frmBldgSysInput();
+  bldg.Show();
+  ClickRow(bldg.lstFloorName, 0);
+  Click(bldg.cmdDeleteFloor);
+  Click(bldg.cmdReturn);
+  ASSERT_EQ(ModCal::RunStages(prog, ModCal::kModeAssessment).errText, "");
+  const float typical = prog.assess.GroupResult.FlrGrpImp[0][0][1];
+  ChooseMenu(w.mnuExpTab);
+  EXPECT_NE(messages.back().find("\nthe figures shown belong to an earlier calculation"), std::string::npos);
+  Click(w.cmdShowRes);
+  EXPECT_EQ(Shown(w.txtBN[1]).toStdString(), common::DisplayText(typical));
+  EXPECT_EQ(prog.assess.CurResult.PartCaption[2], "Typical office floor");
 }
 
 TEST_F(AssessmentWidgets, EveryCostWindowCommandReachesTheWindow) {

@@ -16,6 +16,11 @@
 #include <functional>
 #include <utility>
 
+#include "assessment/calculation.h"
+#include "assessment/factors.h"
+#include "assessment/lcia_database.h"
+#include "assessment/results.h"
+#include "assessment/selection.h"
 #include "building/component_file.h"
 #include "building/element_file.h"
 #include "building/element_library.h"
@@ -467,8 +472,8 @@ TEST_F(BuildingWidgets, ElementListPathsReachTheEditor) {
     std::function<bool()> done;
   };
   const Step steps[] = {
-      {"the component type Contents hides the order hint", [&] { Choose(w.cboCompType, 2); },
-       [&] { return w.cboCompType.ListIndex() == 2 && !w.Label3.Visible(); }},
+      {"the component type Contents is refused while fabric elements are listed", [&] { Choose(w.cboCompType, 2); },
+       [&] { return w.cboCompType.ListIndex() == 0 && messages.size() == 1; }},
       {"and Frame shows it", [&] { Choose(w.cboCompType, 1); },
        [&] { return w.cboCompType.ListIndex() == 1 && w.Label3.Visible(); }},
       {"a click on a line shows the element", [&] { ClickRow(w.lstElm, 1); },
@@ -514,7 +519,7 @@ TEST_F(BuildingWidgets, ElementListPathsReachTheEditor) {
     step.act();
     EXPECT_TRUE(step.done()) << step.what;
   }
-  EXPECT_EQ(messages, std::vector<std::string>{});
+  EXPECT_EQ(messages.size(), 1u);  // Contents' refusal only
 }
 
 // The component editor's File menu on a new component: Load Component
@@ -687,6 +692,100 @@ TEST_F(BuildingWidgets, ReturnYesKeepsTheElementBeingEdited) {
     if (button == QMessageBox::No) {
       EXPECT_EQ(slab, original);
     }
+  }
+}
+
+// Each view stores the record it was built from, on the sample office in
+// A (B holds a TYPICAL_FLOOR.FLR of its own). Row: window, record
+// replaced, action; then what must follow.
+TEST_F(BuildingWidgets, EachViewStoresTheRecordItWasBuiltFrom) {
+  auto& st = prog.building;
+  const std::string src = OSTREVO_SOURCE_DIR, data = src + "/data/", sample = src + "/samples/office";
+  const std::string a = folder.Path() + "a/";
+  std::string error, pickerHead;
+  ASSERT_TRUE(ModCal::LoadLCIADatabase(prog.assess.mat, data + "MATLCIA.ILF", data + "MATLCIA.IDB", error)) << error;
+  ModCal::SetDefaultFactors(prog.assess.factors);
+  folder.Write("b/TYPICAL_FLOOR.FLR", "\"TYPICAL_FLOOR.FLR\"\r\n200\r\n\"B podium floor\"\r\n5\r\n0\r\n");
+  building::frmBldgSysInput& bldg = windows.frmBldgSysInput();
+  building::frmAddGroup& group = windows.frmAddGroup();
+  building::frmGroupComp& comp = windows.frmGroupComp();
+  // `open` on row `row` of `names`; in the group editor `act`, then Return.
+  auto inGroup = [&](const forms::ListBox& names, int row, forms::CommandButton& open, std::function<void()> act) {
+    ClickRow(names, row);
+    WhenShownModal(group, [&, act] { act(), Click(group.cmdReturn); });
+    Click(open);
+  };
+  // Edit Component on `row` (-1: Add Component); `act`, then Return.
+  auto inComponent = [&](int row, std::function<void()> act) {
+    if (row >= 0) ClickRow(group.lstGrpComp, row);
+    WhenShownModal(comp, [&, act] { act(), ChooseMenu(comp.mnuDirRet); });
+    Click(row >= 0 ? group.cmdEditGrpComp : group.cmdAddGrpComp);
+  };
+  struct Row {
+    const char *window, *replaced, *action;
+    std::function<void()> act, expected;
+  } rows[] = {
+      {"group editor (Add Floor)", "the new group, by Load", "B's TYPICAL_FLOOR.FLR, Return > No",
+       [&] {
+         fileAnswers = {folder.Path() + "b/TYPICAL_FLOOR.FLR"};
+         inGroup(bldg.lstFloorName, 2, bldg.cmdAddFloor, [&] { Click(group.cmdLoadGroup); });
+       },
+       [&] { EXPECT_EQ(bldg.lstFloorName.ListCount(), 3); }},
+      {"group editor (Edit Floor, Roof)", "ROOF.FLR, by a new row's save", "Return, nothing touched",
+       [&] {
+         answersTo["Save data before"] = answersTo["already exists"] = QMessageBox::Yes;
+         fileAnswers = {a + "ROOF.FLR", "ROOF.FLR"};  // Load, then the name the save offers
+         inGroup(bldg.lstFloorName, 2, bldg.cmdAddFloor, [&] {
+           Click(group.cmdLoadGroup), Widget<QLineEdit>(group.txtGroupName)->selectAll();
+           QTest::keyClicks(Widget<QLineEdit>(group.txtGroupName), "Roof 2");
+         });
+         inGroup(bldg.lstFloorName, 2, bldg.cmdEditFloor, [] {});
+       },
+       [&] { EXPECT_EQ(st.Bldg.FlrGrpName[2] + st.Bldg.FlrGrpName[3] + st.Bldg.FlrGrpFile[3], "RoofRoof 2ROOF.FLR"); }},
+      {"component editor (Typical floor frame)", "the element beside Assess Element?, by Add Element",
+       "Floor slab selected, Add Element, No, Return > No",
+       [&] {
+         inGroup(bldg.lstFloorName, 1, bldg.cmdEditFloor, [&] {
+           inComponent(1, [&] { ClickRow(comp.lstElm, 0), Click(comp.cmdAddElm), Click(comp.Option2); });
+         });
+       },
+       [&] { EXPECT_TRUE(prog.assess.sel.FlrElmAssess[1][1][0]); }},
+      {"component editor (new services component)", "the element library, by Component Type",
+       "Lifts, Add Element, Fire Services, ...",
+       [&] {
+         WhenShownModal(windows.frmElmSelect(), [&] {
+           pickerHead = windows.frmElmSelect().txtElmTypHead.Text();
+           Window(windows.frmElmSelect())->close();
+         });
+         inGroup(bldg.lstServicesName, 0, bldg.cmdEditServices, [&] {
+           inComponent(-1, [&] {
+             Choose(comp.cboCompType, 3), Click(comp.cmdAddElm), Choose(comp.cboCompType, 2), Click(comp.cmdElmType);
+           });
+         });
+       },
+       [&] { EXPECT_EQ(pickerHead, "Mechanical, Fire and Plumbing Services Element Types"); }},
+      {"building window", "the selection rows, by Down", "Central plant None, Typical office floor Down, run",
+       [&] {
+         ClickRow(bldg.lstServicesName, 0), Click(bldg.Option9), ClickRow(bldg.lstFloorName, 1), Click(bldg.cmdFlrDn);
+         ASSERT_EQ(ModCal::RunStages(prog, ModCal::kModeAssessment).errText, "");
+       },
+       [&] { EXPECT_NEAR(prog.assess.LCAResult.SerImp[1][1], 2282.21, 0.01); }},  // services as-built AD
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.window) + " | " + row.replaced + " | " + row.action);
+    std::filesystem::remove_all(a);
+    std::filesystem::copy(sample, a);
+    st.DataDir = data, st.ProjDir = a;
+    building::SetLibraryPaths(st);
+    ASSERT_EQ(building::ReadProjectFile(a + "OFFICE.PRJ", st.Bldg, error), building::ReadStatus::Ok) << error;
+    st.Bldg.ProjFile = "OFFICE.PRJ";
+    ModCal::ResetAllSelections(prog.assess.sel);
+    answersTo = {{"Save data before", QMessageBox::No}, {"Press Yes to save", QMessageBox::No}};
+    bldg.Show();
+    Activate(bldg);
+    row.act();
+    row.expected();
+    bldg.Unload();
   }
 }
 
