@@ -1,6 +1,7 @@
 #include "building/component_commands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "building/component_file.h"
 #include "building/file_naming.h"
@@ -21,35 +22,68 @@ ComponentBoxes BoxesOf(const common::CompRec& comp) {
   return b;
 }
 
+// The component as "Save Component" would write it from `boxes` (as far
+// as they can be stored), and why it cannot be saved.
+struct ComponentToSave {
+  common::CompRec comp;
+  std::optional<CompFileKind> kind;
+  std::string refusal;   // empty when the boxes can be saved
+  bool reported = true;  // false: the refusal is a write error's reason
+  bool silent = false;   // an unknown group type: nothing is said
+};
+
+ComponentToSave ComponentFromBoxes(const common::BuildingState& st, const ComponentBoxes& boxes) {
+  ComponentToSave out{st.CurComp, CompFileKindOf(st.GrpType), "", true, false};
+  common::CompRec& comp = out.comp;
+  auto qty = common::TypedSingle(boxes.compNo);
+  if (out.kind) comp.CompFile = SaveFileName(comp.CompFile, boxes.compName, out.kind->DefExt);
+  comp.CompType = static_cast<common::Integer>(boxes.compTypeIndex);
+  comp.CompName = boxes.compName;
+  comp.CompQty = qty.value_or(0);
+  comp.NoOfElm = static_cast<common::Integer>(std::min<size_t>(boxes.elementNames.size(), 21));
+  if (boxes.compTypeIndex < 0) {
+    out.refusal = "Component type not defined!!";
+  } else if (boxes.compName.empty()) {
+    out.refusal = "Component Name not defined!!";
+  } else if (boxes.compNo.empty()) {
+    out.refusal = "No. of Identical Components not defined!!";
+  } else if (!out.kind) {
+    // An unknown group type has no file kind: nothing can be named or written.
+    out.refusal = "a group type of " + std::to_string(st.GrpType);
+    out.silent = true;
+  } else {
+    out.reported = false;
+    out.refusal = !qty                             ? common::TooLargeNumber(boxes.compNo)
+                  : boxes.compTypeIndex > 19       ? "a type out of range"
+                  : boxes.elementNames.size() > 20 ? "more than 20 elements"
+                                                   : "";
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string ComponentAsSaved(const common::BuildingState& st, const ComponentBoxes& boxes) {
+  ComponentToSave c = ComponentFromBoxes(st, boxes);
+  std::string text = ComponentFileText(c.comp, st.GrpType + 10);
+  if (c.refusal.empty()) return text;
+  // The boxes as typed: what cannot be stored differs from what was.
+  return text + "\n" + std::to_string(boxes.compTypeIndex) + "\n" + boxes.compNo;
+}
 
 CommandResult SaveCompFile(common::BuildingState& st, CommandDialogs& dialogs, const ComponentBoxes& boxes,
                            const std::string& ownFile) {
-  if (boxes.compTypeIndex < 0) return {false, "Component type not defined!!"};
-  if (boxes.compName.empty()) return {false, "Component Name not defined!!"};
-  if (boxes.compNo.empty()) return {false, "No. of Identical Components not defined!!"};
-  auto kind = SetCompFileKind(st);
-  // An unknown group type has no file kind: nothing can be named or written.
-  if (!kind) return {};
-
-  common::CompRec comp = st.CurComp;
-  comp.CompType = static_cast<common::Integer>(boxes.compTypeIndex);
-  comp.CompFile = SaveFileName(comp.CompFile, boxes.compName, kind->DefExt);
-  comp.CompName = boxes.compName;
-  auto qty = common::TypedSingle(boxes.compNo);
-  comp.CompQty = qty.value_or(0);
-  comp.NoOfElm = static_cast<common::Integer>(std::min<size_t>(boxes.elementNames.size(), 21));
-
-  // Why the boxes cannot be saved; empty when they can.
-  std::string error = !qty                             ? common::TooLargeNumber(boxes.compNo)
-                      : boxes.compTypeIndex > 19       ? "a type out of range"
-                      : boxes.elementNames.size() > 20 ? "more than 20 elements"
-                                                       : "";
+  ComponentToSave c = ComponentFromBoxes(st, boxes);
+  if (c.silent) return {};
+  if (c.reported && !c.refusal.empty()) return {false, c.refusal};
+  SetCompFileKind(st);
+  std::string error = c.refusal;
   const bool fits = error.empty();
-  if (fits && !MayReplaceFile(dialogs, comp.CompFile, ownFile, st.ProjDir)) return {};
-  if (!fits || !WriteComponentFile(common::ProjectSaveFile(comp.CompFile, st.ProjDir), comp, kind->FileType, error))
+  if (fits && !MayReplaceFile(dialogs, c.comp.CompFile, ownFile, st.ProjDir)) return {};
+  if (!fits ||
+      !WriteComponentFile(common::ProjectSaveFile(c.comp.CompFile, st.ProjDir), c.comp, c.kind->FileType, error))
     return {false, common::WithReason("Error in saving component data!!", error)};
-  st.CurComp = std::move(comp);
+  st.CurComp = std::move(c.comp);
   return {true, ""};
 }
 
@@ -93,7 +127,9 @@ ComponentRead LoadCompFile(common::BuildingState& st, CommandDialogs& dialogs) {
   auto kind = SetCompFileKind(st);
   auto chosen = dialogs.ChooseFileToOpen({"Load Component", kind ? kind->FileFilter : "", st.ProjDir});
   if (!chosen) return {CommandRead::Cancelled, {}, "", ""};
-  return ReadCompAt(st, *chosen, *chosen);
+  ComponentRead read = ReadCompAt(st, *chosen, *chosen);
+  read.projectsOwn = IsProjectsOwnFile(*chosen, st.ProjDir);
+  return read;
 }
 
 }  // namespace building

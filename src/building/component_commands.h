@@ -27,7 +27,15 @@ struct ComponentRead {
   ComponentBoxes shown;  // the boxes to show after Read
   std::string message;   // the message box to show; empty: none
   std::string reason;    // NotOpened: why the file could not be opened
+  // Load: the file read is the project's own file of its name
+  // (IsProjectsOwnFile), so what is shown is what the project holds.
+  bool projectsOwn = false;
 };
+
+// The component file's text as "Save Component" would write it from
+// `boxes` now. Boxes that cannot be saved (a name, type or number missing,
+// a number too large) give a text that differs from every saved one.
+std::string ComponentAsSaved(const common::BuildingState& st, const ComponentBoxes& boxes);
 
 // "Save Component": validates the boxes, settles the file name and writes
 // CurComp with its first elementNames.size() elements. A file of that name

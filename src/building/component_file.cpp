@@ -15,22 +15,22 @@ constexpr int kMaxElementType = 300;
 
 }  // namespace
 
-std::optional<CompFileKind> SetCompFileKind(common::BuildingState& st) {
-  CompFileKind kind;
-  switch (st.GrpType) {
+std::optional<CompFileKind> CompFileKindOf(Integer grpType) {
+  switch (grpType) {
     case 100:
-      kind = {"Foundation Component files (*.FDC)|*.FDC", 110, ".FDC", false};
-      break;
+      return CompFileKind{"Foundation Component files (*.FDC)|*.FDC", 110, ".FDC", false};
     case 200:
-      kind = {"Floor Component files (*.FLC)|*.FLC", 210, ".FLC", true};
-      break;
+      return CompFileKind{"Floor Component files (*.FLC)|*.FLC", 210, ".FLC", true};
     case 300:
-      kind = {"Services Component files (*.SRC)|*.SRC", 310, ".SRC", false};
-      break;
+      return CompFileKind{"Services Component files (*.SRC)|*.SRC", 310, ".SRC", false};
     default:
       return std::nullopt;
   }
-  st.FileType = kind.FileType;
+}
+
+std::optional<CompFileKind> SetCompFileKind(common::BuildingState& st) {
+  auto kind = CompFileKindOf(st.GrpType);
+  if (kind) st.FileType = kind->FileType;
   return kind;
 }
 
@@ -72,6 +72,10 @@ common::DataWriter ComponentFileWriter(const common::CompRec& comp, Integer file
 }
 
 }  // namespace
+
+std::string ComponentFileText(const common::CompRec& comp, Integer fileType) {
+  return ComponentFileWriter(comp, fileType).Text();
+}
 
 bool WriteComponentFile(const std::string& path, const common::CompRec& comp, Integer fileType, std::string& error) {
   if (comp.NoOfElm < 0 || comp.NoOfElm > kMaxElements) {

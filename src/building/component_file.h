@@ -21,6 +21,9 @@ struct CompFileKind {
   bool SaveAsConstruction = false;  // whether "Save As Construction" is enabled
 };
 
+// The component file kind of group type `grpType`; nullopt for an unknown
+// group type.
+std::optional<CompFileKind> CompFileKindOf(common::Integer grpType);
 // The kind for st.GrpType, also made st.FileType; nullopt (and nothing
 // set) for an unknown group type.
 std::optional<CompFileKind> SetCompFileKind(common::BuildingState& st);
@@ -30,6 +33,9 @@ std::optional<CompFileKind> SetCompFileKind(common::BuildingState& st);
 // the count keep what they held).
 ReadOutcome ReadComponentFile(const std::string& path, common::Integer fileType, common::CompRec& comp,
                               common::FileCache* cache = nullptr);
+
+// The text the component file of `comp` holds.
+std::string ComponentFileText(const common::CompRec& comp, common::Integer fileType);
 
 // Writes safely (a failed write leaves an old file intact). Refuses what
 // the reader would refuse: a count or type out of range, a text that the

@@ -29,4 +29,10 @@ bool MayReplaceFile(CommandDialogs& dialogs, const std::string& name, const std:
   return dialogs.AskToReplace(name + " already exists in the project folder. Replace it?");
 }
 
+bool IsProjectsOwnFile(const std::string& chosen, const std::string& projDir) {
+  std::string bare = chosen;
+  ModInpCtl::ExtractFileName(bare);
+  return common::SameFile(chosen, common::ProjectSaveFile(bare, projDir));
+}
+
 }  // namespace building

@@ -27,4 +27,9 @@ std::string GroupSaveFileName(const std::string& stored, const std::string& type
 bool MayReplaceFile(CommandDialogs& dialogs, const std::string& name, const std::string& ownFile,
                     const std::string& projDir);
 
+// True when `chosen` (a path from an open dialog) is the very file a save
+// under its bare name writes: a record read from there is what the
+// project's file holds; one read from anywhere else is not yet saved.
+bool IsProjectsOwnFile(const std::string& chosen, const std::string& projDir);
+
 }  // namespace building

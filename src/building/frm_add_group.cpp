@@ -53,6 +53,8 @@ frmAddGroup::frmAddGroup(common::Program& prog, forms::Platform& platform,
       componentEditor_(std::move(componentEditor)) {
   Layout();
   WireHandlers();
+  EditsRecord<std::string>([this] { return GroupAsShown(); });
+  AsksBeforeEnding("Save data before closing this form?", [this] { return SaveGroup(); });
 }
 
 void frmAddGroup::Layout() {
@@ -143,12 +145,10 @@ void frmAddGroup::Form_Load() {
   rowGrp_ = {st.CurGrp.GrpFile, st.CurGrp.GrpName, st.CurGrp.GrpQty};
   if (st.CurGrp.GrpFile.empty()) {
     cmdLoadGroup.SetEnabled(true);
-    saved_ = false;
   } else {
     CommandResult read = ReadGrpFile(st);
     ShowCommandMessage(*this, read.message);
     if (read.done) ShowGrp();
-    saved_ = true;
   }
 }
 
@@ -205,22 +205,22 @@ bool frmAddGroup::SaveGroup() {
   loaded_ = false;
   rowGrp_ = {st.CurGrp.GrpFile, st.CurGrp.GrpName, st.CurGrp.GrpQty};
   txtGrpFileName.SetText(st.CurGrp.GrpFile);
-  saved_ = true;
+  RecordReadOrSaved();
   return true;
 }
 
-bool frmAddGroup::MayClose() {
-  return saved_ || SaveBeforeClosing("Save data before closing this form?", [this] { return SaveGroup(); });
+std::string frmAddGroup::GroupAsShown() const {
+  return GroupAsSaved(prog_.building, {txtGroupName.Text(), txtGroupNo.Text(), lstGrpComp.ListCount()});
 }
 
 void frmAddGroup::cmdSaveGroup_Click() { SaveGroup(); }
 
 void frmAddGroup::cmdReturn_Click() {
-  if (MayClose()) Unload();
+  if (MayEnd()) Unload();
 }
 
 void frmAddGroup::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayClose()) cancel = 1;
+  if (unloadMode == 0 && !MayEnd()) cancel = 1;
 }
 
 // The building window's row takes file, name and number from CurGrp: they
@@ -234,20 +234,21 @@ void frmAddGroup::Form_Unload(int& cancel) {
   g.GrpQty = rowGrp_.qty;
 }
 
+// Load replaces what is shown: unsaved work is asked about first. A group
+// read is this row's only once saved, so it stays unsaved until then.
 void frmAddGroup::cmdLoadGroup_Click() {
+  if (!MayEnd()) return;
   bool cancelled = false;
   PlatformDialogs dialogs(GetPlatform());
   CommandResult read = LoadGrpFile(prog_.building, dialogs, &cancelled);
   if (cancelled) return;
   ShowCommandMessage(*this, read.message);
-  if (read.done) {
-    lstGrpComp.Clear();
-    lstGrpType.Clear();
-    lstGrpCNo.Clear();
-    ShowGrp();
-    loaded_ = true;
-  }
-  saved_ = false;
+  if (!read.done) return;
+  lstGrpComp.Clear();
+  lstGrpType.Clear();
+  lstGrpCNo.Clear();
+  ShowGrp();
+  loaded_ = true;
 }
 
 // ---- Selecting a component and its share of elements ----
@@ -370,7 +371,6 @@ void frmAddGroup::cmdAddGrpComp_Click() {
   g.GrpCompQty[row] = st.CurComp.CompQty;
   AddRow(at);
   ResetGrpSelection();
-  saved_ = false;
 }
 
 void frmAddGroup::cmdEditGrpComp_Click() {
@@ -391,7 +391,6 @@ void frmAddGroup::cmdEditGrpComp_Click() {
   g.GrpCompType[row] = st.CurComp.CompType;
   g.GrpCompQty[row] = st.CurComp.CompQty;
   ShowRow(r);
-  saved_ = false;
 
   int grp = GroupRow();
   if (grp < 0) return;
@@ -432,7 +431,6 @@ void frmAddGroup::cmdDeleteGrpComp_Click() {
   lstGrpType.RemoveItem(last);
   lstGrpCNo.RemoveItem(last);
   ResetGrpSelection();
-  saved_ = false;
 }
 
 void frmAddGroup::SwapComponents(int a, int b) {
@@ -454,7 +452,6 @@ void frmAddGroup::cmdGrpCUp_Click() {
   SwapComponents(r - 1, r);
   ResetGrpSelection();
   lstGrpComp.SetListIndex(r - 1);
-  saved_ = false;
 }
 
 void frmAddGroup::cmdGrpCDn_Click() {
@@ -463,7 +460,6 @@ void frmAddGroup::cmdGrpCDn_Click() {
   SwapComponents(r, r + 1);
   ResetGrpSelection();
   lstGrpComp.SetListIndex(r + 1);
-  saved_ = false;
 }
 
 }  // namespace building

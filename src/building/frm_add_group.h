@@ -43,7 +43,7 @@ class frmAddGroup : public forms::Form {
   void Option3_Click();
   void cmdLoadGroup_Click();
   void cmdSaveGroup_Click();
-  // Asks to save unsaved changes, then closes.
+  // Asks to save unsaved work, then closes.
   void cmdReturn_Click();
 
   // Empties the boxes and lists; Edit, Delete and the options disabled.
@@ -53,22 +53,20 @@ class frmAddGroup : public forms::Form {
   // Every component of the group back to all elements assessed.
   void ResetGrpSelection();
 
-  // True when what is shown has been read from or written to the group
-  // file and not changed since.
-  bool Saved() const { return saved_; }
+  // The group file's text as Save would write it now: the boxes as typed
+  // and the component list.
+  std::string GroupAsShown() const;
 
  protected:
   void Form_Load() override;
   // Closing by the frame asks the same question as Return, so unsaved
-  // changes are never dropped unasked.
+  // work is never dropped unasked.
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
 
  private:
   // Writes the group; true when the file was written.
   bool SaveGroup();
-  // The Return question; false when the window is to stay open.
-  bool MayClose();
   void SideListClicked(forms::ListBox& clicked);
   // Shows the selected component's factor in the options.
   void ShowFactor();
@@ -85,7 +83,6 @@ class frmAddGroup : public forms::Form {
 
   common::Program& prog_;
   std::function<forms::Form&()> componentEditor_;
-  bool saved_ = false;
   // The file the group was opened or last saved under: saving over any
   // other file of the project folder asks first.
   std::string ownGrpFile_;

@@ -44,7 +44,6 @@ void frmGroupComp::Form_Load() {
   cmdDeleteElm.SetEnabled(false);
   Label3.SetVisible(false);
   lblEditmsgCell.SetCaption("Click Cell then Edit Here >");
-  CompSaved = false;
   IsNewElm = false;
   Option1.SetValue(false);
   Option2.SetValue(false);
@@ -74,7 +73,26 @@ void frmGroupComp::Form_Load() {
   if (st_.CurComp.CompFile.empty()) return;
   ReadCompFile();
   mnuFLComp.SetEnabled(false);
-  CompSaved = true;
+}
+
+void frmGroupComp::NameRecord() {
+  EditsRecord<ComponentAsShown>([this] { return AsShown(); });
+  AsksBeforeEnding(kReturnQuestion, [this] { return SaveShown(); });
+}
+
+ComponentAsShown frmGroupComp::AsShown() const {
+  ComponentBoxes boxes;
+  boxes.compName = txtCompName.Text();
+  boxes.compTypeIndex = cboCompType.ListIndex();
+  boxes.compNo = txtCompNo.Text();
+  for (int i = 0; i < lstElm.ListCount(); ++i) boxes.elementNames.push_back(lstElm.List(i));
+  return {ComponentAsSaved(st_, boxes), !takingComponent_ && (ElementEdited() || ValuesEdited())};
+}
+
+void frmGroupComp::ComponentReadOrSaved() {
+  takingComponent_ = true;
+  RecordReadOrSaved();
+  takingComponent_ = false;
 }
 
 void frmGroupComp::SetCompFileKind() {
@@ -151,7 +169,7 @@ void frmGroupComp::ReadCompFile() {
   }
 }
 
-void frmGroupComp::SaveCompFile() {
+bool frmGroupComp::SaveCompFile() {
   ComponentBoxes boxes;
   boxes.compName = txtCompName.Text();
   boxes.compTypeIndex = cboCompType.ListIndex();
@@ -160,8 +178,7 @@ void frmGroupComp::SaveCompFile() {
   PlatformDialogs dialogs(GetPlatform());
   CommandResult saved = building::SaveCompFile(st_, dialogs, boxes, OwnCompFile);
   ShowCommandMessage(*this, saved.message);
-  if (!saved.done) return;
-  CompSaved = true;
+  if (!saved.done) return false;
   OwnCompFile = st_.CurComp.CompFile;
   // The file now holds the list's order: so does the selection table.
   if (ElementFlags* table = AssessTable()) {
@@ -169,17 +186,24 @@ void frmGroupComp::SaveCompFile() {
   } else {
     assessLines_.Reset(lstElm.ListCount());
   }
+  ComponentReadOrSaved();
+  return true;
 }
 
 void frmGroupComp::mnuFSComp_Click() { SaveCompFile(); }
 
+// Load replaces what is shown: unsaved work is asked about first. A
+// component read from another folder is not saved in the project until
+// Save Component writes it there.
 void frmGroupComp::mnuFLComp_Click() {
+  if (!MayEnd()) return;
   PlatformDialogs dialogs(GetPlatform());
   ComponentRead read = building::LoadCompFile(st_, dialogs);
   if (read.result == CommandRead::Cancelled) return;
   ShowCommandMessage(*this, read.message);
-  if (read.result == CommandRead::Read) ShowComponent(read.shown);
-  CompSaved = false;
+  if (read.result != CommandRead::Read) return;
+  ShowComponent(read.shown);
+  if (read.projectsOwn) ComponentReadOrSaved();
 }
 
 // ---- the element file ----
@@ -240,7 +264,6 @@ void frmGroupComp::cmdAddElm_Click() {
   EnableElementCommands(true, true, true, true);
   SetElmFileKind();
   txtElmName.SetFocus();
-  CompSaved = false;
   EnableListCommands(false);
   Option1.SetEnabled(false);
   Option2.SetEnabled(false);
@@ -253,7 +276,6 @@ void frmGroupComp::cmdEditElm_Click() {
   st_.CurElm.ElmFile = st_.CurComp.CompElmFile[static_cast<size_t>(sel)];
   IsNewElm = false;
   SetElmFileKind();
-  CompSaved = false;
   if (!ReadElmFile()) {
     // Nothing to edit: the list stays available.
     LockGridEditBox(true);
@@ -287,7 +309,6 @@ void frmGroupComp::lstElm_Click() {
   IsNewElm = false;
   SetElmFileKind();
   ReadElmFile();
-  CompSaved = false;
   EnableListCommands(true);
   cmdElmType.SetEnabled(false);
   cmdChgElmD.SetEnabled(false);
@@ -314,7 +335,6 @@ void frmGroupComp::cmdDeleteElm_Click() {
   // The panel showed the deleted element: a later save must not put it
   // back in the place of the one that followed it.
   ClearElementPanel();
-  CompSaved = false;
 }
 
 void frmGroupComp::SwapElements(int a, int b) {
@@ -494,31 +514,20 @@ void frmGroupComp::cboCompType_Click() {
 
 // ---- Return ----
 
-// An element typed into the panel counts as unsaved data too: Yes stores
-// it as Save Element does, with its checks, before the component; a check
-// that refuses it keeps the window open with the edit.
-bool frmGroupComp::MayClose() {
-  const bool elementEdited = ElementEdited();
-  if (CompSaved && !elementEdited) return true;
-  switch (Say(kReturnQuestion, forms::MsgButtons::YesNoCancel)) {
-    case forms::MsgResult::Cancel:
-      return false;
-    case forms::MsgResult::Yes:
-      if (elementEdited && !SaveElement()) return false;
-      SaveCompFile();
-      return CompSaved;
-    default:
-      return true;
-  }
+bool frmGroupComp::SaveShown() {
+  if (ValuesEdited() && !ApplyValues()) return false;
+  if (ElementEdited() && !SaveElement()) return false;
+  return !Unsaved() || SaveCompFile();
 }
 
 void frmGroupComp::mnuFReturn_Click() {
-  if (MayClose()) Unload();
+  if (MayEnd()) Unload();
 }
 
-// Closing the window by its frame asks like Return does.
+// Closing the window by its frame asks like Return does, also while the
+// values panel is shown (when Return is not available).
 void frmGroupComp::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayClose()) cancel = 1;
+  if (unloadMode == 0 && !MayEnd()) cancel = 1;
 }
 
 }  // namespace building

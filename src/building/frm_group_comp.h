@@ -53,6 +53,17 @@ struct GridCell {
 };
 GridCell NextGridCell(int keyCode, GridCell from, int lastDataRow);
 
+// What the component editor holds, as its Return would store it: the
+// component file's text, and whether the element panel or the values panel
+// holds edits not yet written to their own files. Those edits are measured
+// against their own files, so the record taken at a component read or save
+// holds none: such an edit stays unsaved until its own save.
+struct ComponentAsShown {
+  std::string componentText;
+  bool panelEdits = false;
+  bool operator==(const ComponentAsShown&) const = default;
+};
+
 class frmGroupComp : public forms::Form {
  public:
   frmGroupComp(common::Program& prog, forms::Platform& platform, GroupCompLinks links);
@@ -86,9 +97,8 @@ class frmGroupComp : public forms::Form {
   forms::Menu mnuDirRet;
 
   // ---- window state ----
-  std::string MsgText;     // the last message shown
-  bool IsNewElm = false;   // a new element is being added
-  bool CompSaved = false;  // the component file holds the component as shown
+  std::string MsgText;    // the last message shown
+  bool IsNewElm = false;  // a new element is being added
   bool ElmSaveFailed = false;
   std::string FileFilter, DefExt;
   // The component file as opened or last saved here (empty for a new
@@ -126,10 +136,14 @@ class frmGroupComp : public forms::Form {
   // Whether the element panel differs from the element as it was last
   // read, added or cleared: an edit that only a save keeps.
   bool ElementEdited() const;
+  // Whether the values panel is shown with values to be used that differ
+  // from those it opened with: an edit that only Apply or Reset keeps.
+  bool ValuesEdited() const;
+  ComponentAsShown AsShown() const;
 
   // Writes the component (the Save Component menu and the Yes of Return);
-  // CompSaved becomes True only after a complete write.
-  void SaveCompFile();
+  // true after a complete write.
+  bool SaveCompFile();
   // Reads CurComp.CompFile into CurComp and the window.
   void ReadCompFile();
   // Reads CurElm.ElmFile into CurElm and the element panel; true when read.
@@ -185,9 +199,15 @@ class frmGroupComp : public forms::Form {
   // The element as the panel shows it (name, type, grid values and remarks).
   common::ElmRec PanelElement() const;
   void KeepPanelAsShown() { elmAsShown_ = PanelElement(); }
-  // Asks the Return question when the component or the element holds
-  // unsaved edits; false keeps the window open.
-  bool MayClose();
+  // The Yes of the question about unsaved work: the values panel's values
+  // as Apply stores them, the element as Save Element stores it, then the
+  // component. False, with the window and its work kept, when any of them
+  // was refused or not written.
+  bool SaveShown();
+  // The component as shown is the one its file holds (read or saved).
+  void ComponentReadOrSaved();
+  // The record this window edits and its question about unsaved work.
+  void NameRecord();
   void ShowComponent(const ComponentBoxes& boxes);
   void ClearElementPanel();
   void EnableListCommands(bool on);
@@ -208,8 +228,13 @@ class frmGroupComp : public forms::Form {
   // Values panel helpers.
   bool LoadGenericDefaults();
   bool LoadLibraryDefaults();
-  void StoreUserBoxes();
-  void WriteUserValues(bool inForce, const std::string& reminder);
+  // False when a typed value was refused (the user has been told).
+  bool StoreUserBoxes();
+  // True when written and the panel closed; false keeps it open.
+  bool WriteUserValues(bool inForce, const std::string& reminder);
+  bool ApplyValues();
+  // The values to be used as Apply would write them now.
+  std::string ValuesAsShown() const;
   void CloseValuesPanel();
 
   common::Program& prog_;
@@ -217,6 +242,8 @@ class frmGroupComp : public forms::Form {
   GroupCompLinks links_;
   ElementAssessLines assessLines_;  // the flags follow their elements
   common::ElmRec elmAsShown_;       // the panel before the user's edits
+  std::string valuesAsOpened_;      // the values panel before the user's edits
+  bool takingComponent_ = false;    // within ComponentReadOrSaved
   // The component type whose library the listed elements' types are from.
   int elmLibraryType_ = -1;
 };

@@ -119,6 +119,7 @@ frmGroupComp::frmGroupComp(common::Program& prog, forms::Platform& platform, Gro
   cmdUseDV.OnClick = [this] { cmdUseDV_Click(); };
   cmdUseUIV.OnClick = [this] { cmdUseUIV_Click(); };
   cmdXFraChgElmD.OnClick = [this] { cmdXFraChgElmD_Click(); };
+  NameRecord();
 }
 
 void frmGroupComp::Layout() {

@@ -2,8 +2,10 @@
 // and element editor: per material of the element its default number,
 // wastage, life and unit cost beside the values to be used, which Reset
 // and Apply write to the element's user-value file.
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "assessment/lcia_database.h"
 #include "building/element_default_file.h"
@@ -138,6 +140,7 @@ void frmGroupComp::cmdChgElmD_Click() {
   LoadUserValues(st_.elmMat, st_.CurElm.ElmFile, ElmMatCount, st_.ProjDir);
 
   if (ElmMatCount > 0) cboMNoInElm.SetListIndex(ElmMatCount - 1);
+  valuesAsOpened_ = ValuesAsShown();
   mnuF.SetEnabled(false);
   mnuDirRet.SetEnabled(false);
   fraChgElmD.SetVisible(true);
@@ -147,14 +150,41 @@ void frmGroupComp::cmdChgElmD_Click() {
 // Keeps the values to be used of the material shown: a box left as shown
 // keeps its value, a typed one is read, and a number beyond the Single
 // range is refused and the earlier one kept.
-void frmGroupComp::StoreUserBoxes() {
-  if (CurMatIdx < 1 || CurMatIdx > 10) return;
+bool frmGroupComp::StoreUserBoxes() {
+  if (CurMatIdx < 1 || CurMatIdx > 10) return true;
   auto& mat = st_.elmMat;
   const size_t m = static_cast<size_t>(CurMatIdx);
-  forms::StoreTyped(*this, txtLifeU, mat.ElmMatLife[1][m]);
-  forms::StoreTyped(*this, txtWasU, mat.ElmMatWas[1][m]);
-  forms::StoreTyped(*this, txtUCostU, mat.ElmMatUCost[1][m]);
+  bool stored = true;
+  for (auto [box, field] : {std::pair{&txtLifeU, &mat.ElmMatLife[1][m]}, std::pair{&txtWasU, &mat.ElmMatWas[1][m]},
+                            std::pair{&txtUCostU, &mat.ElmMatUCost[1][m]}}) {
+    stored = stored && forms::BoxSingle(*box).has_value();
+    forms::StoreTyped(*this, *box, *field);
+  }
+  return stored;
 }
+
+std::string frmGroupComp::ValuesAsShown() const {
+  common::ElementMaterialValues mat = st_.elmMat;
+  std::string unstorable;
+  if (CurMatIdx >= 1 && CurMatIdx <= 10) {
+    const size_t m = static_cast<size_t>(CurMatIdx);
+    for (auto [box, field] : {std::pair{&txtLifeU, &mat.ElmMatLife[1][m]}, std::pair{&txtWasU, &mat.ElmMatWas[1][m]},
+                              std::pair{&txtUCostU, &mat.ElmMatUCost[1][m]}}) {
+      if (auto typed = forms::BoxSingle(*box)) {
+        *field = *typed;
+      } else {
+        unstorable += "\n" + box->Text();  // differs from every stored value
+      }
+    }
+  }
+  std::string text;
+  for (size_t m = 1; m <= static_cast<size_t>(std::clamp(ElmMatCount, 0, 10)); ++m)
+    text += std::to_string(mat.ElmMatNo[1][m]) + "," + common::ExactText(mat.ElmMatWas[1][m]) + "," +
+            common::ExactText(mat.ElmMatLife[1][m]) + "," + common::ExactText(mat.ElmMatUCost[1][m]) + "\n";
+  return text + unstorable;
+}
+
+bool frmGroupComp::ValuesEdited() const { return fraChgElmD.Visible() && ValuesAsShown() != valuesAsOpened_; }
 
 void frmGroupComp::cboMNoInElm_Click() {
   StoreUserBoxes();
@@ -197,19 +227,21 @@ void frmGroupComp::cmdSelMat_Click() {
   st_.elmMat.ElmMatNo[1][static_cast<size_t>(CurMatIdx)] = st_.SelItemNo;
 }
 
-void frmGroupComp::WriteUserValues(bool inForce, const std::string& reminder) {
-  StoreUserBoxes();
+// A value refused or a file not written keeps the panel open with the
+// values typed: nothing is lost.
+bool frmGroupComp::WriteUserValues(bool inForce, const std::string& reminder) {
+  if (!StoreUserBoxes()) return false;
   if (ElmMatCount > 0) {
     std::string why;
     if (!SaveUserValues(st_.elmMat, st_.CurElm.ElmFile, ElmMatCount, inForce, st_.ProjDir, why)) {
-      // Nothing is lost: the panel stays open with the values typed.
       Say("The user values of the element were not saved (" + why + ").");
-      return;
+      return false;
     }
     ElmMatCount = 0;
   }
   Say(reminder);
   CloseValuesPanel();
+  return true;
 }
 
 void frmGroupComp::cmdUseDV_Click() {
@@ -217,7 +249,9 @@ void frmGroupComp::cmdUseDV_Click() {
   WriteUserValues(false, kResetReminder);
 }
 
-void frmGroupComp::cmdUseUIV_Click() { WriteUserValues(true, kApplyReminder); }
+bool frmGroupComp::ApplyValues() { return WriteUserValues(true, kApplyReminder); }
+
+void frmGroupComp::cmdUseUIV_Click() { ApplyValues(); }
 
 void frmGroupComp::cmdXFraChgElmD_Click() { CloseValuesPanel(); }
 

@@ -54,31 +54,60 @@ CommandResult LoadGrpFile(common::BuildingState& st, CommandDialogs& dialogs, bo
   return ReadGrpAt(st, *chosen, *chosen);
 }
 
-CommandResult SaveGrpFile(common::BuildingState& st, CommandDialogs& dialogs, const GroupBoxes& boxes,
-                          const std::string& ownFile, bool askFileName) {
-  if (boxes.groupName.empty()) return {false, st.GrpTypeName + " name missing!"};
-  if (boxes.groupNo.empty()) return {false, "Missing no. of identical " + st.GrpTypeName + "(s) in Building!"};
+namespace {
+
+// The group as "Save" would write it from `boxes` (as far as they can be
+// stored), and why it cannot be saved.
+struct GroupToSave {
+  common::GroupRec grp;
+  std::string refusal;   // empty when the boxes can be saved
+  bool reported = true;  // false: the refusal is a write error's reason
+};
+
+GroupToSave GroupFromBoxes(const common::BuildingState& st, const GroupBoxes& boxes) {
+  GroupToSave out{st.CurGrp, "", true};
   const GroupKind* kind = GroupKindOf(st.GrpType);
   auto qty = common::TypedSingle(boxes.groupNo);
-  // Why the boxes cannot be saved; empty when they can.
-  const std::string refusal = !kind  ? "a group type of " + std::to_string(st.GrpType)
-                              : !qty ? common::TooLargeNumber(boxes.groupNo)
-                              : boxes.listedComponents < 0 || boxes.listedComponents > 101
-                                  ? "a component count of " + std::to_string(boxes.listedComponents)
-                                  : "";
-  const bool fits = refusal.empty();
-
-  common::GroupRec grp = st.CurGrp;
-  if (fits) {
-    grp.GrpFile = GroupSaveFileName(grp.GrpFile, boxes.groupName, kind->DefExt);
-    grp.GrpName = boxes.groupName;
-    grp.GrpQty = *qty;
-    grp.NoOfComp = static_cast<common::Integer>(boxes.listedComponents);
+  const bool countFits = boxes.listedComponents >= 0 && boxes.listedComponents <= 101;
+  if (kind) out.grp.GrpFile = GroupSaveFileName(out.grp.GrpFile, boxes.groupName, kind->DefExt);
+  out.grp.GrpName = boxes.groupName;
+  if (qty) out.grp.GrpQty = *qty;
+  if (countFits) out.grp.NoOfComp = static_cast<common::Integer>(boxes.listedComponents);
+  if (boxes.groupName.empty()) {
+    out.refusal = st.GrpTypeName + " name missing!";
+  } else if (boxes.groupNo.empty()) {
+    out.refusal = "Missing no. of identical " + st.GrpTypeName + "(s) in Building!";
+  } else {
+    out.reported = false;
+    out.refusal = !kind        ? "a group type of " + std::to_string(st.GrpType)
+                  : !qty       ? common::TooLargeNumber(boxes.groupNo)
+                  : !countFits ? "a component count of " + std::to_string(boxes.listedComponents)
+                               : "";
   }
+  return out;
+}
+
+}  // namespace
+
+std::string GroupAsSaved(const common::BuildingState& st, const GroupBoxes& boxes) {
+  GroupToSave g = GroupFromBoxes(st, boxes);
+  std::string text = GroupFileText(g.grp, st.GrpType);
+  if (g.refusal.empty()) return text;
+  // The boxes as typed: what cannot be stored differs from what was.
+  return text + "\n" + boxes.groupNo;
+}
+
+CommandResult SaveGrpFile(common::BuildingState& st, CommandDialogs& dialogs, const GroupBoxes& boxes,
+                          const std::string& ownFile, bool askFileName) {
+  GroupToSave g = GroupFromBoxes(st, boxes);
+  if (g.reported && !g.refusal.empty()) return {false, g.refusal};
+  const bool fits = g.refusal.empty();
+  common::GroupRec& grp = g.grp;
   // The save dialog asks about a file it replaces in the project folder;
   // one chosen elsewhere names a file of the project folder all the same.
   bool asked = false;
   if (fits && askFileName) {
+    const GroupKind* kind = GroupKindOf(st.GrpType);
     const std::string own = ownFile.empty() ? "" : common::ProjectSaveFile(ownFile, st.ProjDir);
     auto chosen = dialogs.ChooseFileToSave(
         {{"Save " + st.GrpTypeName + " File", kind->GrpFileFilter, st.ProjDir}, grp.GrpFile, own, kind->DefExt});
@@ -90,10 +119,10 @@ CommandResult SaveGrpFile(common::BuildingState& st, CommandDialogs& dialogs, co
     grp.GrpFile = bare;
   }
   if (fits && !asked && !MayReplaceFile(dialogs, grp.GrpFile, ownFile, st.ProjDir)) return {};
-  std::string error = refusal;
+  std::string error = g.refusal;
   if (!fits || !WriteGroupFile(common::ProjectSaveFile(grp.GrpFile, st.ProjDir), grp, st.GrpType, error))
     return {false, common::WithReason(GroupWriteErrorMessage(st.GrpTypeName), error)};
-  st.CurGrp = std::move(grp);
+  st.CurGrp = std::move(g.grp);
   return {true, ""};
 }
 

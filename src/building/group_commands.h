@@ -30,6 +30,11 @@ struct GroupBoxes {
   int listedComponents = 0;  // rows of the component lists
 };
 
+// The group file's text as "Save" would write it from `boxes` now. Boxes
+// that cannot be saved (a name or number missing, a number too large)
+// give a text that differs from every saved one.
+std::string GroupAsSaved(const common::BuildingState& st, const GroupBoxes& boxes);
+
 // "Save": checks the boxes, settles the file name and writes CurGrp (its
 // first `listedComponents` components). A file of that name in the project
 // folder that is not the group's own (`ownFile`, the bare name it was opened

@@ -120,7 +120,7 @@ class GroupEditorTest : public testing::Test {
   CompExchange seen;
 };
 
-TEST_F(GroupEditorTest, ANewGroupOpensEmptyAndUnsavedWithTheKindsCaptions) {
+TEST_F(GroupEditorTest, ANewGroupOpensEmptyWithTheKindsCaptions) {
   struct Case {
     common::Integer grpType;
     const char* word;
@@ -139,13 +139,12 @@ TEST_F(GroupEditorTest, ANewGroupOpensEmptyAndUnsavedWithTheKindsCaptions) {
     EXPECT_EQ(w->lblGrpCNo.Caption(), c.countLabel);
     EXPECT_EQ(w->lblGroupNo.Caption(), "No. in the Building");
     EXPECT_TRUE(w->cmdLoadGroup.Enabled());
-    EXPECT_FALSE(w->Saved());
+    EXPECT_FALSE(w->Unsaved());
     EXPECT_FALSE(w->cmdEditGrpComp.Enabled() || w->cmdDeleteGrpComp.Enabled());
     EXPECT_FALSE(w->Option1.Enabled() || w->Option2.Enabled() || w->Option3.Enabled());
     EXPECT_EQ(w->txtGroupName.Text(), "");
     EXPECT_EQ(w->lstGrpComp.ListCount(), 0);
-    platform.ExpectMessage("Save data before closing this form?", MsgResult::No);
-    w->cmdReturn.Click();
+    w->cmdReturn.Click();  // nothing typed: nothing to ask
     EXPECT_FALSE(w->IsLoaded());
   }
 }
@@ -159,7 +158,7 @@ TEST_F(GroupEditorTest, AnExistingGroupIsReadFromItsFile) {
   EXPECT_EQ(Items(w->lstGrpType), (std::vector<std::string>{"Envelope", "Frame", "Contents"}));
   EXPECT_EQ(Items(w->lstGrpCNo), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_FALSE(w->cmdLoadGroup.Enabled());
-  EXPECT_TRUE(w->Saved());
+  EXPECT_FALSE(w->Unsaved());
   w->cmdReturn.Click();  // nothing to ask
   EXPECT_FALSE(w->IsLoaded());
   // Opening the row's editor renames nothing: the row keeps its name.
@@ -173,7 +172,7 @@ TEST_F(GroupEditorTest, AGroupNumberedZeroIsStillReadFromItsFile) {
   OpenExisting(2, 0, 0);
   EXPECT_EQ(Items(w->lstGrpComp), Letters(2));
   EXPECT_FALSE(w->cmdLoadGroup.Enabled());
-  EXPECT_TRUE(w->Saved());
+  EXPECT_FALSE(w->Unsaved());
 }
 
 TEST_F(GroupEditorTest, AFileOfAnotherKindIsRefusedAtOpening) {
@@ -219,7 +218,7 @@ TEST_F(GroupEditorTest, AddPutsTheComponentAfterTheSelectedRow) {
     EXPECT_EQ(w->lstGrpComp.ListIndex(), c.selected);
     EXPECT_EQ(w->lstGrpCNo.ListIndex(), c.selected);
     EXPECT_EQ(st.CurGrp.NoOfComp, c.rows);  // only a save or a read sets the count
-    EXPECT_FALSE(w->Saved());
+    EXPECT_TRUE(w->Unsaved());
     platform.ExpectMessage("Save data before closing this form?", MsgResult::No);
     w->cmdReturn.Click();
   }
@@ -233,7 +232,7 @@ TEST_F(GroupEditorTest, AddCancelledInTheComponentEditorAddsNothing) {
   EXPECT_EQ(Items(w->lstGrpComp), Letters(2));
   EXPECT_EQ(st.CurGrp.GrpCompName[2], "");
   EXPECT_EQ(st.CurGrp.GrpName, "Renamed");
-  EXPECT_TRUE(w->Saved());
+  EXPECT_TRUE(w->Unsaved());  // the name typed is still to be saved
 }
 
 TEST_F(GroupEditorTest, AddToAFullGroupIsRefusedBeforeTheComponentEditor) {
@@ -264,7 +263,7 @@ TEST_F(GroupEditorTest, DeleteMovesTheFollowingRowsUp) {
     EXPECT_EQ(st.CurGrp.GrpCompQty[2], 0.0f);
     EXPECT_EQ(st.CurGrp.GrpCompQty[0], c.row == 0 ? 2.0f : 1.0f);
     EXPECT_EQ(w->lstGrpComp.ListIndex(), c.selectedAfter);
-    EXPECT_FALSE(w->Saved());
+    EXPECT_TRUE(w->Unsaved());
     platform.ExpectMessage("Save data before closing this form?", MsgResult::No);
     w->cmdReturn.Click();
   }
@@ -272,15 +271,16 @@ TEST_F(GroupEditorTest, DeleteMovesTheFollowingRowsUp) {
 
 TEST_F(GroupEditorTest, MovesExchangeRowsExactlyAndDoNothingAtTheEnds) {
   OpenExisting(3);
-  st.CurGrp.GrpCompQty[1] = 2.5f;
   w->lstGrpComp.SetListIndex(0);
   w->cmdGrpCUp.Click();
   w->lstGrpComp.SetListIndex(2);
   w->cmdGrpCDn.Click();
   EXPECT_EQ(Items(w->lstGrpComp), Letters(3));
-  EXPECT_TRUE(w->Saved());
+  EXPECT_FALSE(w->Unsaved());
+  st.CurGrp.GrpCompQty[1] = 2.5f;
   w->lstGrpComp.SetListIndex(1);
   w->cmdGrpCDn.Click();
+  EXPECT_TRUE(w->Unsaved());
   EXPECT_EQ(Items(w->lstGrpComp), (std::vector<std::string>{"A", "C", "B"}));
   EXPECT_EQ(st.CurGrp.GrpCompQty[2], 2.5f);
   EXPECT_EQ(st.CurGrp.GrpCompFile[2], "B.FLC");
@@ -291,7 +291,6 @@ TEST_F(GroupEditorTest, MovesExchangeRowsExactlyAndDoNothingAtTheEnds) {
   w->cmdGrpCUp.Click();
   EXPECT_EQ(Items(w->lstGrpComp), Letters(3));
   EXPECT_EQ(w->lstGrpComp.ListIndex(), 1);
-  EXPECT_FALSE(w->Saved());
 }
 
 TEST_F(GroupEditorTest, SelectingAComponentShowsItsFactor) {
@@ -322,7 +321,7 @@ TEST_F(GroupEditorTest, OptionsSetTheComponentsShareOfElements) {
   EXPECT_EQ(sel.FlrCompAssess[2][1], 1.0f);
   EXPECT_TRUE(sel.FlrElmAssess[2][1][4]);
   EXPECT_EQ(sel.FlrCompAssess[1][1], 1.0f);
-  EXPECT_TRUE(w->Saved());  // a choice of assessment is not a change of the group
+  EXPECT_FALSE(w->Unsaved());  // a choice of assessment is not a change of the group
 }
 
 TEST_F(GroupEditorTest, OptionsOfANewGroupStoreNothing) {
@@ -382,7 +381,7 @@ TEST_F(GroupEditorTest, EditHandsTheComponentAndRederivesItsOption) {
   EXPECT_EQ(Items(w->lstGrpComp)[1], "B renamed");
   EXPECT_EQ(w->lstGrpType.List(1), "Contents");
   EXPECT_EQ(w->lstGrpCNo.List(1), "6");
-  EXPECT_FALSE(w->Saved());
+  EXPECT_TRUE(w->Unsaved());
   // An element left out turns All into Some.
   EXPECT_TRUE(w->Option2.Value() && w->Option2.Enabled());
   EXPECT_EQ(sel.FlrCompAssess[2][1], 0.5f);
@@ -415,7 +414,7 @@ TEST_F(GroupEditorTest, SaveNamesTheFileFromTheGroupName) {
   ComponentEditorReturns("SLAB.FLC", "Slab", 0, 1.5f);
   w->cmdAddGrpComp.Click();
   w->cmdSaveGroup.Click();
-  EXPECT_TRUE(w->Saved());
+  EXPECT_FALSE(w->Unsaved());
   EXPECT_EQ(st.CurGrp.GrpFile, "Roof.FLR");
   EXPECT_EQ(w->txtGrpFileName.Text(), "Roof.FLR");
   EXPECT_EQ(st.CurGrp.GrpQty, 12.0f);
@@ -445,7 +444,7 @@ TEST_F(GroupEditorTest, ANewGroupNamedLikeAGroupFileAsksBeforeReplacingIt) {
   platform.ExpectMessage(question, MsgResult::No);
   w->cmdReturn.Click();
   EXPECT_TRUE(w->IsLoaded());
-  EXPECT_FALSE(w->Saved());
+  EXPECT_TRUE(w->Unsaved());
   EXPECT_EQ(folder.Read("proj/G.FLR"), existing);
   EXPECT_EQ(st.CurGrp.GrpFile, "");
   EXPECT_EQ(w->txtGroupName.Text(), "G");
@@ -453,7 +452,7 @@ TEST_F(GroupEditorTest, ANewGroupNamedLikeAGroupFileAsksBeforeReplacingIt) {
 
   platform.ExpectMessage(question, MsgResult::Yes);
   w->cmdSaveGroup.Click();
-  EXPECT_TRUE(w->Saved());
+  EXPECT_FALSE(w->Unsaved());
   EXPECT_NE(folder.Read("proj/G.FLR").find("\"NEW.FLC\""), std::string::npos);
   w->cmdSaveGroup.Click();  // its own file now: nothing to ask
   EXPECT_TRUE(platform.ScriptDone());
@@ -515,11 +514,11 @@ TEST_F(GroupEditorTest, LoadReadsAGroupFileIntoANewGroup) {
   w->txtGroupName.SetText("Roof");
   w->txtGroupNo.SetText("1");
   w->cmdSaveGroup.Click();
-  ASSERT_TRUE(w->Saved());
+  ASSERT_FALSE(w->Unsaved());
 
   platform.ExpectOpenDialog(std::nullopt);  // cancelled: nothing changes
   w->cmdLoadGroup.Click();
-  EXPECT_TRUE(w->Saved());
+  EXPECT_FALSE(w->Unsaved());
   EXPECT_EQ(platform.Dialogs().back().title, "Load a Floor File");
   EXPECT_EQ(platform.Dialogs().back().filter, "Floor Component Group Files (*.FLR)|*.FLR");
   EXPECT_EQ(platform.Dialogs().back().initialFolder, st.ProjDir);
@@ -530,14 +529,15 @@ TEST_F(GroupEditorTest, LoadReadsAGroupFileIntoANewGroup) {
   w->cmdLoadGroup.Click();
   EXPECT_EQ(w->txtGroupName.Text(), "Roof");
   EXPECT_EQ(st.CurGrp.GrpFile, "Roof.FLR");
-  EXPECT_FALSE(w->Saved());
+  EXPECT_FALSE(w->Unsaved());  // a refused read changes nothing
 
+  // A group read is this row's only once saved.
   platform.ExpectOpenDialog(folder.Path() + "proj/G.FLR");
   w->cmdLoadGroup.Click();
   EXPECT_EQ(Items(w->lstGrpComp), Letters(2));
   EXPECT_EQ(w->txtGroupName.Text(), "Typical floor");
   EXPECT_EQ(w->txtGrpFileName.Text(), "G.FLR");
-  EXPECT_FALSE(w->Saved());
+  EXPECT_TRUE(w->Unsaved());
   platform.ExpectMessage("Save data before closing this form?", MsgResult::No);
   w->cmdReturn.Click();
 }
@@ -553,6 +553,7 @@ TEST_F(GroupEditorTest, AGroupLoadedFromAnotherFolderIsSavedIntoTheProjectFolder
   w->cmdLoadGroup.Click();
   EXPECT_EQ(w->txtGroupName.Text(), "Wing");
   EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), st.ProjDir));
+  EXPECT_TRUE(w->Unsaved());  // a group read is the row's only once saved
   w->txtGroupNo.SetText("4");
   platform.ExpectSaveDialog(st.ProjDir + "W2.FLR");  // W.FLR offered, another name typed
   w->cmdSaveGroup.Click();

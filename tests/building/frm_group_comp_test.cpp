@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "common/paths.h"
@@ -44,7 +45,7 @@ TEST_F(ComponentEditor, OpensAnExistingComponent) {
   EXPECT_EQ(w->txtCompNo.Text(), "2");
   EXPECT_EQ(w->cboCompType.ListCount(), 3);
   EXPECT_EQ(ListLines(), (Lines{"A", "B", "C"}));
-  EXPECT_TRUE(w->CompSaved);
+  EXPECT_FALSE(w->Unsaved());
   EXPECT_FALSE(w->mnuFLComp.Enabled());
   EXPECT_TRUE(w->mnuFSCons.Enabled());
   // Setting the type list's index counts as a choice: the order hint shows.
@@ -76,7 +77,7 @@ TEST_F(ComponentEditor, ShowingAnElementAndItsAssessFlag) {
   EXPECT_TRUE(w->txtmsgCell.Locked());
   EXPECT_TRUE(w->cmdSaveElm.Enabled() && w->cmdLoadElm.Enabled());
   EXPECT_FALSE(w->cmdElmType.Enabled() || w->cmdChgElmD.Enabled());
-  EXPECT_FALSE(w->CompSaved);
+  EXPECT_FALSE(w->Unsaved());  // showing an element changes nothing
   w->Option1.Click();
   EXPECT_TRUE(prog.assess.sel.FlrElmAssess[0][0][1]);
   w->cmdElmUp.Click();
@@ -165,7 +166,7 @@ TEST_F(ComponentEditor, TwentyElementsAtMost) {
   w->txtCompNo.SetText("1");
   w->cboCompType.SetListIndex(0);
   w->mnuFSComp.Click();
-  EXPECT_TRUE(w->CompSaved);
+  EXPECT_FALSE(w->Unsaved());
   EXPECT_EQ(st.CurComp.NoOfElm, 19);
 }
 
@@ -286,8 +287,8 @@ TEST_F(ComponentEditor, ReturnQuestion) {
     MsgResult answer;
     std::string name;
     bool open;
-  } cases[] = {{MsgResult::Cancel, "Wall", true},
-               {MsgResult::No, "Wall", false},
+  } cases[] = {{MsgResult::Cancel, "Wall 3", true},
+               {MsgResult::No, "Wall 3", false},
                {MsgResult::Yes, "", true},
                {MsgResult::Yes, "Wall 2", false}};
   for (const auto& c : cases) {
@@ -309,7 +310,8 @@ TEST_F(ComponentEditor, ReturnQuestion) {
 // An element in the panel is unsaved data on every way out: Return and the
 // frame ask even after Save Component, and Yes stores the element with Save
 // Element's checks (the value stored: the real window's test). An element
-// added but left empty holds nothing to store. B.FLE keeps its 0.2 here.
+// added but left empty holds nothing to store, so nothing is asked. B.FLE
+// keeps its 0.2 here.
 TEST_F(ComponentEditor, NoWayOutDropsAnElementEditUnasked) {
   auto editB = [this](const std::string& name) {
     w->lstElm.SetListIndex(1);
@@ -321,19 +323,19 @@ TEST_F(ComponentEditor, NoWayOutDropsAnElementEditUnasked) {
     const char* what;
     std::function<void()> edit;
     bool byFrame;
-    MsgResult answer;
-    const char* refusal;  // Save Element's message; the window stays
+    std::optional<MsgResult> answer;  // none: nothing asked
+    const char* refusal;              // Save Element's message; the window stays
   } cases[] = {
       {"after Save Component, the frame, No", [&] { editB("B"), w->mnuFSComp.Click(); }, true, MsgResult::No, nullptr},
       {"Return, Yes, the name emptied", [&] { editB(""); }, false, MsgResult::Yes, "Element Type or Name missing!!"},
-      {"a new element left empty, Yes", [&] { w->cmdAddElm.Click(); }, true, MsgResult::Yes, nullptr},
+      {"a new element left empty", [&] { w->cmdAddElm.Click(); }, true, std::nullopt, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     OpenThree();
     const std::string before = folder.Read("proj/B.FLE");
     c.edit();
-    platform.ExpectMessage(kReturnQuestion, c.answer);
+    if (c.answer) platform.ExpectMessage(kReturnQuestion, *c.answer);
     if (c.refusal) platform.ExpectMessage(c.refusal);
     if (c.byFrame) {
       w->UserClose();
@@ -358,7 +360,7 @@ TEST_F(ComponentEditor, LoadComponentReadsAnotherFile) {
   w->mnuFLComp.Click();
   EXPECT_EQ(platform.Dialogs().back().filter, "Floor Component files (*.FLC)|*.FLC");
   EXPECT_EQ(ListLines(), (Lines{"A", "B", "C"}));
-  EXPECT_FALSE(w->CompSaved);
+  EXPECT_FALSE(w->Unsaved());  // the project's own file: shown as it holds it
 }
 
 // A file loaded from another folder is read by its full path: the current
@@ -399,7 +401,7 @@ TEST_F(ComponentEditor, LoadingFromAnotherFolderLeavesItsFilesAlone) {
   EXPECT_TRUE(fs::equivalent(std::filesystem::current_path(), st.ProjDir));
   w->txtCompNo.SetText("5");
   w->mnuFSComp.Click();
-  EXPECT_TRUE(w->CompSaved);
+  EXPECT_FALSE(w->Unsaved());
   EXPECT_EQ(folder.Read("other/Wall2.FLC"), otherComponent);
   EXPECT_NE(folder.Read("proj/Wall2.FLC").find("\r\n5\r\n3\r\n"), std::string::npos);
 }
@@ -452,15 +454,15 @@ TEST_F(ComponentEditor, ANewRecordDoesNotSilentlyReplaceAFile) {
   w->cboCompType.SetListIndex(1);
   platform.ExpectMessage("Wall.FLC already exists in the project folder. Replace it?", MsgResult::No);
   w->mnuFSComp.Click();
-  EXPECT_FALSE(w->CompSaved);
+  EXPECT_TRUE(w->Unsaved());
   EXPECT_EQ(folder.Read("proj/Wall.FLC"), wall);
   EXPECT_EQ(st.CurComp.CompFile, "");
   platform.ExpectMessage("Wall.FLC already exists in the project folder. Replace it?", MsgResult::Yes);
   w->mnuFSComp.Click();
-  EXPECT_TRUE(w->CompSaved);
+  EXPECT_FALSE(w->Unsaved());
   EXPECT_NE(folder.Read("proj/Wall.FLC"), wall);
   w->mnuFSComp.Click();  // its own file now
-  EXPECT_TRUE(w->CompSaved);
+  EXPECT_FALSE(w->Unsaved());
 }
 
 // The "Assess Element?" marks stay with their elements when elements are
@@ -499,7 +501,7 @@ TEST_F(ComponentEditor, AssessMarksStayWithTheirElements) {
   // Unsaved, the table still holds the marks of the file's order A, B, C.
   EXPECT_TRUE(flags[0] && !flags[1] && flags[2]);
   w->mnuFSComp.Click();
-  ASSERT_TRUE(w->CompSaved);
+  ASSERT_FALSE(w->Unsaved());
   EXPECT_FALSE(flags[0]);
   EXPECT_TRUE(flags[1]);
   EXPECT_FALSE(flags[2]);

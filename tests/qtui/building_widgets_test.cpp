@@ -321,12 +321,12 @@ TEST_F(BuildingWidgets, SavingANewGroupOverAGroupFileAsksFirst) {
   Click(w.cmdSaveGroup);
   EXPECT_EQ(messages, std::vector<std::string>{"G.FLR already exists in the project folder. Replace it?"});
   EXPECT_EQ(folder.Read("G.FLR"), existing);
-  EXPECT_FALSE(w.Saved());
+  EXPECT_TRUE(w.Unsaved());
   EXPECT_TRUE(w.IsLoaded());
   EXPECT_EQ(w.txtGroupName.Text(), "G");
   answer = QMessageBox::Yes;
   Click(w.cmdSaveGroup);
-  EXPECT_TRUE(w.Saved());
+  EXPECT_FALSE(w.Unsaved());
   EXPECT_EQ(folder.Read("G.FLR"), "\"G.FLR\"\r\n200\r\n\"G\"\r\n2\r\n0\r\n");
   w.Unload();
 }
@@ -517,7 +517,7 @@ TEST_F(BuildingWidgets, ElementListPathsReachTheEditor) {
          fileAnswers.push_back(prog.building.ProjDir + "WALL.FLC");
          ChooseMenu(w.mnuFSComp);
        },
-       [&] { return w.CompSaved && folder.Read("proj/WALL.FLC").find("\"Render\"") != std::string::npos; }},
+       [&] { return !w.Unsaved() && folder.Read("proj/WALL.FLC").find("\"Render\"") != std::string::npos; }},
       {"Return", [&] { ChooseMenu(w.mnuDirRet); }, [&] { return !w.IsLoaded(); }},
   };
   for (const Step& step : steps) {
@@ -556,7 +556,7 @@ TEST_F(BuildingWidgets, ComponentFileMenuPathsReachTheEditor) {
   ChooseMenu(w.mnuFLComp);
   ASSERT_EQ(w.lstElm.ListCount(), 1);
   EXPECT_EQ(w.lstElm.List(0), "Screed");
-  EXPECT_FALSE(w.CompSaved);
+  EXPECT_FALSE(w.Unsaved());  // read from the project's own file
 
   building::frmInpMatData& thickness = windows.frmInpMatData();
   WhenShownModal(thickness, [&] {
@@ -684,15 +684,14 @@ TEST_F(BuildingWidgets, ReturnYesKeepsTheElementBeingEdited) {
         ChooseMenu(comp.mnuFReturn);
       });
       Click(group.cmdEditGrpComp);
-      answer = QMessageBox::No;
-      Click(group.cmdReturn);
+      Click(group.cmdReturn);  // the group's row is as its file holds it: nothing to ask
     });
     Click(bldg.cmdEditFloor);
     EXPECT_FALSE(comp.IsLoaded() || group.IsLoaded());
     bldg.Unload();
-    EXPECT_EQ(messages, (std::vector<std::string>{
-                            "Press Yes to save data before closing this form; No to skip saving; and Cancel to abort.",
-                            "Save data before closing this form?"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  "Press Yes to save data before closing this form; No to skip saving; and Cancel to abort."}));
     const std::string slab = folder.Read(copy + "TYP_RC_SLAB.FLE");
     EXPECT_NE(slab.find(held), std::string::npos) << slab;
     if (button == QMessageBox::No) {

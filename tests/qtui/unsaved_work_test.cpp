@@ -32,6 +32,7 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 class UnsavedWork : public qtui_test::ProjectWidgets, public testing::WithParamInterface<Row> {
  public:
   using ProjectWidgets::a;
+  using ProjectWidgets::Activate;
   using ProjectWidgets::answers;
   using ProjectWidgets::ChooseMenu;
   using ProjectWidgets::Click;
@@ -40,6 +41,7 @@ class UnsavedWork : public qtui_test::ProjectWidgets, public testing::WithParamI
   using ProjectWidgets::main;
   using ProjectWidgets::Open;
   using ProjectWidgets::prog;
+  using ProjectWidgets::WhenShownModal;
   using ProjectWidgets::Widget;
   using ProjectWidgets::Window;
   using ProjectWidgets::windows;
@@ -85,6 +87,35 @@ void StillTyped(UnsavedWork& t) {
   EXPECT_TRUE(t.Building().Visible());
   EXPECT_EQ(t.Shown(t.Building().txtCFA), "5300");
 }
+
+// The group and component editors, modal: Edit Floor on "Typical office
+// floor" (5 in the building); its frame component's first element is the
+// floor slab, whose user values give a life of 60.
+const std::string kGroupQ = "Save data before closing this form?",
+                  kComponentQ =
+                      "Press Yes to save data before closing this form; No to skip saving; and Cancel to "
+                      "abort.";
+building::frmAddGroup& Group(UnsavedWork& t) { return t.windows.frmAddGroup(); }
+building::frmGroupComp& Component(UnsavedWork& t) { return t.windows.frmGroupComp(); }
+void SelectTypicalFloor(UnsavedWork& t) { Enter(t), t.SelectRow(t.Building().lstFloorName, 1); }
+// Edit Floor, then `act` in the group editor, which ends it.
+std::function<void(UnsavedWork&)> InGroup(std::function<void(UnsavedWork&)> act) {
+  return [act](UnsavedWork& t) {
+    t.WhenShownModal(Group(t), [&t, act] { act(t); });
+    t.Click(t.Building().cmdEditFloor);
+  };
+}
+// Edit Component on the frame, then `act` in the component editor, which
+// ends it; then the group editor's Return.
+std::function<void(UnsavedWork&)> InFrame(std::function<void(UnsavedWork&)> act) {
+  return InGroup([act](UnsavedWork& t) {
+    t.SelectRow(Group(t).lstGrpComp, 1);
+    t.WhenShownModal(Component(t), [&t, act] { act(t); });
+    t.Click(Group(t).cmdEditGrpComp);
+    t.Click(Group(t).cmdReturn);
+  });
+}
+void CloseByFrame(UnsavedWork& t, const forms::Form& f) { t.Window(f)->close(); }
 
 const std::string kApplyWeights = "Save and Apply Weighting Factor/Cost Para. Values?",
                   kConfirmLcc = "Confirm the values for LCC assessment before closing this form?";
@@ -154,6 +185,65 @@ const Row kRows[] = {
      [](UnsavedWork& t) { EXPECT_FALSE(t.Building().IsLoaded()); }},
 
     // -- group and component editors --
+    {"GroupNumberTyped_Return_Yes",
+     SelectTypicalFloor,
+     InGroup([](UnsavedWork& t) { t.Type(Group(t).txtGroupNo, "6"), t.Click(Group(t).cmdReturn); }),
+     {QMessageBox::Yes},
+     {kGroupQ},
+     {"TYPICAL_FLOOR.FLR"},
+     [](UnsavedWork& t) { EXPECT_EQ(t.Building().lstFlrNo.List(1), " 6"); }},
+    {"GroupNameTyped_Frame_CancelThenNo",
+     SelectTypicalFloor,
+     InGroup([](UnsavedWork& t) {
+       t.Type(Group(t).txtGroupName, "Office floor");
+       CloseByFrame(t, Group(t));
+       EXPECT_EQ(t.Shown(Group(t).txtGroupName), "Office floor");
+       t.Click(Group(t).cmdReturn);
+     }),
+     {QMessageBox::Cancel, QMessageBox::No},
+     {kGroupQ, kGroupQ},
+     {},
+     [](UnsavedWork& t) { EXPECT_EQ(t.Building().lstFloorName.List(1), "Typical office floor"); }},
+    {"GroupNothingChanged_Frame",
+     SelectTypicalFloor,
+     InGroup([](UnsavedWork& t) { CloseByFrame(t, Group(t)); }),
+     {},
+     {},
+     {},
+     {}},
+    {"ComponentNumberTyped_Return_YesThenGroupNo",
+     SelectTypicalFloor,
+     InFrame([](UnsavedWork& t) { t.Type(Component(t).txtCompNo, "3"), t.ChooseMenu(Component(t).mnuDirRet); }),
+     {QMessageBox::Yes, QMessageBox::No},
+     {kComponentQ, kGroupQ},
+     {"TYP_FRAME.FLC"},
+     {}},
+    {"ComponentElementShown_Frame",
+     SelectTypicalFloor,
+     InFrame([](UnsavedWork& t) { t.SelectRow(Component(t).lstElm, 2), CloseByFrame(t, Component(t)); }),
+     {},
+     {},
+     {},
+     {}},
+    // Load Element (the slab's own file), Edit, 45 over the life 60.
+    {"SlabLifeTyped_Frame_Yes",
+     SelectTypicalFloor,
+     InFrame([](UnsavedWork& t) {
+       auto& c = Component(t);
+       t.SelectRow(c.lstElm, 0);
+       t.fileAnswers.push_back(t.a + "TYP_RC_SLAB.FLE");
+       t.Click(c.cmdLoadElm);
+       t.Activate(c);
+       t.Click(c.cmdChgElmD);
+       t.Type(c.txtLifeU, "45");
+       CloseByFrame(t, c);
+     }),
+     {QMessageBox::Yes},
+     {kComponentQ,
+      "Default values will be replaced by the user input. Make sure corresponding changes are made to "
+      "the element inputs!"},
+     {"TYP_RC_SLAB_.FLE"},
+     [](UnsavedWork& t) { EXPECT_EQ(t.folder.Read("a/TYP_RC_SLAB_.FLE"), "2\r\n8,5,60,1060\r\n20,3,45,9.5\r\n"); }},
 
     // -- energy input windows --
     // Each opens the energy input on A's model; the edits are the user's.
