@@ -89,15 +89,14 @@ void StillTyped(UnsavedWork& t) {
 // 7 typed as 8 in its cell's box, then entered (not yet confirmed by OK).
 const std::string kPlantSave = "Save data before closing this form?";
 plant_input::frmCPlt& Plant(UnsavedWork& t) { return t.windows.frmCPlt(); }
-void PlantViewOk(UnsavedWork& t) {
+void PlantView(UnsavedWork& t) {
   t.fileAnswers = {t.a + "OFFICE.WSS", t.a + "OFFICE.NAC"};
   Plant(t).Show();
   t.ChooseMenu(Plant(t).mnuEType);
-  t.Click(Plant(t).cmdOK);
 }
+void PlantViewOk(UnsavedWork& t) { PlantView(t), t.Click(Plant(t).cmdOK); }
 void TypeStartHour(UnsavedWork& t) {
-  PlantViewOk(t);
-  t.ChooseMenu(Plant(t).mnuEType);
+  PlantView(t);
   auto* table = t.Widget<QWidget>(Plant(t).msgPlt)->findChild<QAbstractItemView*>();
   QApplication::processEvents();  // the grid lays out its cells
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 2)).center());
