@@ -50,6 +50,12 @@ void frmMain::LoadDatabase(const std::string& folder, bool takeDefault) {
       MsgBox(kNoDatabase);
       return;
     }
+    // A folder is no database: its name cut to a profile name would name
+    // no file the user chose.
+    if (common::FolderExists(*chosen)) {
+      MsgBox(common::WithReason(kNoDatabase, *chosen + " is a folder, not a database file"));
+      return;
+    }
     dbFile = *chosen;
     dataDir = dbFile;
     ModInpCtl::ExtractDirectory(dataDir);

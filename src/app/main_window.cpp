@@ -10,6 +10,8 @@
 #include "building/frm_platform_dialogs.h"
 #include "building/input_summary.h"
 #include "building/input_summary_workbook.h"
+#include "common/paths.h"
+#include "common/project_paths.h"
 #include "common/safe_writing.h"
 
 namespace app {
@@ -213,8 +215,9 @@ void frmMain::mnuViewRes_Click() { windows_.frmResult().Show(); }
 void frmMain::MnuPrintInSum_Click() {
   NewMsg = "   Print input summary";
   ShowMessage();
+  // A save dialog: it asks before it replaces an existing file.
   auto chosen =
-      GetPlatform().OpenFileDialog({"Generate Input Summary Report", "Input Summary Report (*.TXT)|*.TXT", "", ""});
+      GetPlatform().SaveFileDialog({"Generate Input Summary Report", "Input Summary Report (*.TXT)|*.TXT", "", ""});
   if (!chosen) return;
   prog_.building.InpSumFile = *chosen;
   building::CommandResult written = ModInpCtl::WriteInputSummary(prog_.building);
@@ -228,15 +231,21 @@ void frmMain::MnuPrintInSum_Click() {
 void frmMain::MnuPrintInSumExcel_Click() {
   NewMsg = "   Export input summary (Excel)";
   ShowMessage();
-  auto chosen = GetPlatform().OpenFileDialog(
-      {"Generate Input Summary to Excel", "Input Summary (Excel) (*.xlsx)|*.xlsx;*.xls", "", ""});
-  if (!chosen) {
+  // The workbook written is the name chosen as .xlsx: the question before
+  // an existing file is replaced is about that one.
+  forms::FileDialogRequest request{"Generate Input Summary to Excel", "Input Summary (Excel) (*.xlsx)|*.xlsx;*.xls", "",
+                                   ""};
+  request.readsChosenFile = true;
+  auto chosen = GetPlatform().SaveFileDialog(request);
+  const std::string book = chosen ? ModInpCtl::WorkbookFileName(*chosen) : "";
+  if (!chosen || (common::FileExists(common::ProjectSaveFile(book, prog_.building.ProjDir)) &&
+                  !GetPlatform().AskToReplace(book))) {
     MsgBox("Cancel was selected.");
     return;
   }
-  prog_.building.InpSumFile = ModInpCtl::WorkbookFileName(*chosen);
-  std::unique_ptr<forms::Workbook> book = GetPlatform().NewWorkbook();
-  building::CommandResult written = ModInpCtl::WriteInputSummaryExcel(prog_.building, book.get());
+  prog_.building.InpSumFile = book;
+  std::unique_ptr<forms::Workbook> workbook = GetPlatform().NewWorkbook();
+  building::CommandResult written = ModInpCtl::WriteInputSummaryExcel(prog_.building, workbook.get());
   building::ShowCommandMessage(*this, written.message);
   if (!written.done) return;
   NewMsg = "   Input summary exported";
@@ -247,8 +256,8 @@ void frmMain::mnuWSelected_Click() {
   forms::FileDialogRequest request;
   request.title = "Generate Selection Summary Report";
   request.filter = "Input Summary Report (*.TXT)|*.TXT";
-  auto chosen = GetPlatform().OpenFileDialog(request);
-  if (!chosen) return;  // a cancelled dialog ends the command silently
+  auto chosen = GetPlatform().SaveFileDialog(request);  // asks before it replaces a file
+  if (!chosen) return;                                  // a cancelled dialog ends the command silently
   prog_.assess.SelSumFile = *chosen;
   NewMsg = "   Print selection summary";
   ShowMessage();

@@ -98,6 +98,7 @@ class frmMain : public forms::Form {
   void WireHandlers();
   void OpenChapter(const std::string& chapterFile);
   void ShowSlide();
+  void StepToSlide(int slide);
   void ShowSlideSteps(bool visible);
   void CloseLogFile();
   void StartupHook();
@@ -119,9 +120,10 @@ class frmMain : public forms::Form {
   // entries lose their check marks. False, with every window, typed text
   // and file as they were, when the user cancelled a question.
   bool LeaveProject();
-  // The project file through the project-folder rule; false on failure
-  // (reported in a message box).
-  bool WriteProjFile();
+  // `bldg` to its project file through the project-folder rule, and its
+  // file and project names into the project once written; false on failure
+  // (reported in a message box), with nothing changed.
+  bool WriteProjFile(const common::BldgRec& bldg);
   bool ReadProjFile();
   bool RunStages(int mode, forms::Menu& entry, const char* commenced, const char* completed);
 

@@ -159,11 +159,13 @@ void frmMain::mnuFileSave_Click() {
   request.addedExtension = ".prj";
   auto chosen = GetPlatform().SaveFileDialog(request);
   if (!chosen) return;
-  const std::string& file = *chosen;
-  b.Bldg.ProjFile = file;
-  txtProjFName.SetText(file);
-  b.Bldg.ProjName = txtProjName.Text();
-  if (!WriteProjFile()) return;
+  // The project takes the file's name only once the file holds it: a save
+  // that fails leaves the name, its box and the next Save's file as they were.
+  common::BldgRec saved = b.Bldg;
+  saved.ProjFile = *chosen;
+  saved.ProjName = txtProjName.Text();
+  if (!WriteProjFile(saved)) return;
+  txtProjFName.SetText(saved.ProjFile);
   NewMsg = "   Project data saved";
   ShowMessage();
 }
@@ -210,14 +212,17 @@ bool frmMain::LeaveProject() {
   return true;
 }
 
-bool frmMain::WriteProjFile() {
+bool frmMain::WriteProjFile(const common::BldgRec& bldg) {
   auto& b = prog_.building;
-  std::string path = common::ProjectSaveFile(b.Bldg.ProjFile, b.ProjDir);
+  std::string path = common::ProjectSaveFile(bldg.ProjFile, b.ProjDir);
   std::string error;
-  if (!building::WriteProjectFile(path, b.Bldg, error)) {
+  if (!building::WriteProjectFile(path, bldg, error)) {
     MsgBox(common::WithReason("Error encountered in writing project file!", error));
     return false;
   }
+  // The project takes the names the file now holds.
+  b.Bldg.ProjFile = bldg.ProjFile;
+  b.Bldg.ProjName = bldg.ProjName;
   ownProjFile_ = path;
   RecordReadOrSaved();
   return true;

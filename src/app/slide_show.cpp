@@ -43,10 +43,20 @@ void frmMain::OpenChapter(const std::string& chapterFile) {
   }
   if (noOfSld_ == 0) return;
   ShowSlideSteps(true);
-  curSld_ = 1;
-  cboSldLst.SetListIndex(0);
   Image1.SetVisible(true);
-  ShowSlide();
+  StepToSlide(1);
+}
+
+// Makes `slide` current and shows it once: choosing its list entry shows it
+// (through the list's Click), so it is shown directly only when the entry is
+// already chosen.
+void frmMain::StepToSlide(int slide) {
+  curSld_ = slide;
+  if (cboSldLst.ListIndex() == slide - 1) {
+    ShowSlide();
+  } else {
+    cboSldLst.SetListIndex(slide - 1);
+  }
 }
 
 // Shows or hides "Last Slide" and "Next Slide" with their buttons.
@@ -80,16 +90,12 @@ void frmMain::cboSldLst_Click() {
 
 void frmMain::cmdLsSld_Click() {
   if (curSld_ <= 1) return;
-  --curSld_;
-  ShowSlide();
-  cboSldLst.SetListIndex(curSld_ - 1);
+  StepToSlide(curSld_ - 1);
 }
 
 void frmMain::cmdNxSld_Click() {
   if (curSld_ >= noOfSld_) return;
-  ++curSld_;
-  ShowSlide();
-  cboSldLst.SetListIndex(curSld_ - 1);
+  StepToSlide(curSld_ + 1);
 }
 
 void frmMain::Image1_Click() { Image1.SetVisible(false); }

@@ -7,8 +7,9 @@
 // down from 0, so the frame holds every bar drawn. Only the checked cases
 // count in the bounds: an unchecked case's array may hold the values of an
 // earlier plot.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -30,8 +31,9 @@ constexpr const char* kLegendTexts[] = {"Reference", "Alternative", "Current"};
 
 std::string ScientificLabel(double value) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3e", value);  // d.ddde[+-]xx, correctly rounded
-  std::string text = buf;
+  // d.ddde[+-]xx, correctly rounded, with "." whatever the locale
+  const auto printed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 3);
+  std::string text(buf, printed.ptr);
   size_t e = text.find('e');
   if (e == std::string::npos) return text;  // not finite
   std::string mantissa = text.substr(0, e);
@@ -112,7 +114,7 @@ bool frmCharts::DrawChartSteps() {
 
   // The labels state the real values, taken before any rescaling.
   const std::string topLabel = ScientificLabel(top);
-  const std::string bottomLabel = common::ShortText(L);
+  const Single lowest = L;
 
   while (R > 1000) {
     R /= 1000;
@@ -127,7 +129,17 @@ bool frmCharts::DrawChartSteps() {
   picCht.Scale(-12, Top, 88, Bottom);
   M = R + L;
 
-  PrintAt(-12, Top, " Project: " + prog_.building.Bldg.ProjName);
+  // The value labels end at -0.5, left of the frame. A bottom label too wide
+  // for the margin takes the compact form; the margin widens for a label
+  // that still does not fit, so no label runs off the picture.
+  std::string bottomLabel = common::ShortText(lowest);
+  if (picCht.TextWidth(bottomLabel) > 11.5) bottomLabel = ScientificLabel(lowest);
+  double left = -12;
+  const double share = std::max(picCht.TextWidth(topLabel), picCht.TextWidth(bottomLabel)) / 100;
+  if (share > 0 && share < 1) left = std::min(left, -(0.5 + 88 * share) / (1 - share));
+  if (left < -12) picCht.Scale(left, Top, 88, Bottom);
+
+  PrintAt(left, Top, " Project: " + prog_.building.Bldg.ProjName);
   picCht.DrawBox(0, L, 60, M, ChtColour[0], false);
 
   const double textTop = L - 0.5 * u;

@@ -47,6 +47,15 @@ frmCostPara::frmCostPara(common::Program& prog, forms::Platform& platform)
   Option1.OnClick = [this] { Option1_Click(); };
   Option2.OnClick = [this] { Option2_Click(); };
   Command1.OnClick = [this] { Command1_Click(); };
+  EditsRecord<std::string>([this] { return forms::StoredNumbers(txtCostPara) + forms::StoredNumbers(txtEgyPrice); });
+  AsksBeforeEnding("Save data before closing this form?", [this] {
+    Command1_Click();
+    return !IsLoaded();
+  });
+}
+
+void frmCostPara::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == 0 && !MayEnd()) cancel = 1;
 }
 
 void frmCostPara::ShowValues(const std::array<Single, 3>& costPara, const std::array<Single, 2>& egyPrice) {

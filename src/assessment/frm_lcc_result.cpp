@@ -1,5 +1,7 @@
 #include "assessment/frm_lcc_result.h"
 
+#include <limits>
+
 #include "assessment/lcc_values.h"
 #include "common/number_text.h"
 #include "common/paths.h"
@@ -15,6 +17,14 @@ namespace {
 constexpr const char* kLccFilter = "LCC Calculation Result File (*.LCC)|*.LCC";
 constexpr const char* kNoProject = "Open a Project File first!";
 constexpr const char* kCopyFirst = "Copy all data to Values for LCC Assessment before confirmation";
+constexpr const char* kReplaceTyped =
+    "The values for LCC assessment typed in this window are not confirmed. Show the costs of the run just "
+    "completed and drop them?";
+constexpr const char* kOutOfDate =
+    "The LCC results window keeps the values typed there: it shows the costs from before the run just completed.";
+constexpr const char* kLoadOverTyped =
+    "The values for LCC assessment typed in this window are not confirmed. Load the file over them?";
+constexpr const char* kConfirmBeforeClosing = "Confirm the values for LCC assessment before closing this form?";
 constexpr const char* kViewFirst = "View Values for LCC Assessment before Confirmation";
 constexpr const char* kRecordChanged =
     "The life-cycle costs have changed since this window was filled (a new costing run, or the project was "
@@ -88,6 +98,11 @@ frmLCCResult::frmLCCResult(common::Program& prog, forms::Platform& platform)
   SetClientSize(9255, 7005);
   Layout();
   WireHandlers();
+  EditsRecord<LccValues>([this] { return AssessmentShown(); });
+  AsksBeforeEnding(kConfirmBeforeClosing, [this] {
+    cmdOkay_Click();
+    return !IsLoaded();
+  });
 }
 
 forms::Label& frmLCCResult::RowLabel(int row) {
@@ -158,8 +173,33 @@ void frmLCCResult::WireHandlers() {
 
 void frmLCCResult::Form_Load() { FillFromRecord(); }
 
+void frmLCCResult::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == 0 && !MayEnd()) cancel = 1;
+}
+
+LccValues frmLCCResult::AssessmentShown() {
+  LccValues v = assessment_;
+  if (!Option2.Value()) return v;
+  for (int row = 0; row < kLccRows; ++row) {
+    if (!IsLccItemRow(row)) continue;
+    for (int s = 1; s <= 4; ++s) {
+      auto& cell = v[static_cast<size_t>(row)][static_cast<size_t>(s)];
+      // A number that cannot be stored differs from every stored one.
+      cell = ReadBox(row, s).value_or(std::numeric_limits<Single>::quiet_NaN());
+    }
+  }
+  badBox_.clear();
+  return v;
+}
+
 void frmLCCResult::CostingRunEnded() {
-  if (IsLoaded()) FillFromRecord();
+  if (!IsLoaded()) return;
+  if (Unsaved() && MsgBox(kReplaceTyped, forms::MsgButtons::YesNoDefaultNo) != forms::MsgResult::Yes) {
+    MsgBox(kOutOfDate);
+    return;
+  }
+  FillFromRecord();
+  RecordReadOrSaved();
 }
 
 // The window as it opens: the predicted column from the record, the
@@ -335,12 +375,13 @@ void frmLCCResult::mnuFSave_Click() {
   if (lccFileName_.empty()) lccFileName_ = DefaultLccFileName(prog_.building.Bldg.ProjFile);
   auto chosen = GetPlatform().SaveFileDialog({"Save LCC Calculation Results", kLccFilter, "", lccFileName_, ownLcc_});
   if (!chosen || chosen->empty()) return;
-  lccFileName_ = *chosen;
   auto values = ReadAllBoxes("Nothing is saved.");
   if (!values) return;
   std::string why;
   if (WriteLccFile(*chosen, *values, why)) {
+    lccFileName_ = *chosen;
     ownLcc_ = *chosen;
+    if (Option2.Value()) RecordReadOrSaved();  // the values for the assessment are in the file
   } else {
     MsgBox("The LCC results were not saved: " + why + ".");
   }
@@ -354,7 +395,6 @@ void frmLCCResult::mnuFLoad_Click() {
   request.readsChosenFile = true;
   auto chosen = GetPlatform().SaveFileDialog(request);
   if (!chosen || chosen->empty()) return;
-  lccFileName_ = *chosen;
   std::string why;
   LccValues loaded{};
   auto text = common::ReadWholeFile(*chosen, &why);
@@ -362,8 +402,11 @@ void frmLCCResult::mnuFLoad_Click() {
     MsgBox("The LCC results could not be loaded (" + why + "). No value was changed.");
     return;
   }
+  if (Unsaved() && MsgBox(kLoadOverTyped, forms::MsgButtons::YesNoDefaultNo) != forms::MsgResult::Yes) return;
+  lccFileName_ = *chosen;
   ownLcc_ = *chosen;
   ShowColumn(loaded);
+  if (Option2.Value()) RecordReadOrSaved();
 }
 
 void frmLCCResult::mnuFExp_Click() {

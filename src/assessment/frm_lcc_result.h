@@ -23,8 +23,10 @@ class frmLCCResult : public forms::Form {
 
   // The Run command calls this when a costing run has ended: a loaded
   // window takes the new costs from the record and starts again as at
-  // opening (what was typed is dropped); an unloaded one takes them at its
-  // next opening anyway.
+  // opening; an unloaded one takes them at its next opening anyway. Values
+  // for the assessment not yet confirmed are dropped only after the user
+  // said so; kept, the window says it shows the costs before the run (and
+  // Confirm refuses them).
   void CostingRunEnded();
 
   forms::Label Label1;
@@ -66,6 +68,10 @@ class frmLCCResult : public forms::Form {
 
  protected:
   void Form_Load() override;
+  // The frame asks while the values for the assessment differ from those
+  // the window was filled with or last loaded or saved; Yes confirms them
+  // as "Confirm and Exit" does.
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void Layout();
@@ -90,6 +96,9 @@ class frmLCCResult : public forms::Form {
   // "Update LCC": false after a message when a value or a total would not fit.
   bool Update();
   bool NeedsProject();
+  // The values for the assessment as "Confirm and Exit" would store them:
+  // in the assessment view, the item boxes as typed.
+  LccValues AssessmentShown();
 
   common::Program& prog_;
   LccValues predicted_{}, assessment_{};

@@ -2,6 +2,7 @@
 
 #include "assessment/category_captions.h"
 #include "assessment/weighting_file.h"
+#include "common/data_file.h"
 #include "common/paths.h"
 #include "forms/control_array.h"
 #include "forms/typed_input.h"
@@ -77,6 +78,22 @@ frmNormWgt::frmNormWgt(common::Program& prog, forms::Platform& platform, frmCost
   mnuFOpen.OnClick = [this] { mnuFOpen_Click(); };
   mnuFSave.OnClick = [this] { mnuFSave_Click(); };
   mnuCostPara.OnClick = [this] { mnuCostPara_Click(); };
+  EditsRecord<std::string>([this] { return ValuesShown(); });
+  AsksBeforeEnding(kQuestion, [this] {
+    auto typed = TypedWeights();
+    return typed && SaveAndApply(*typed);
+  });
+}
+
+std::string frmNormWgt::ValuesShown() const {
+  common::DataWriter out;
+  for (Single v : f_.UsrCostPara) out.SngExact(v);
+  for (Single v : f_.UsrEgyPrice) out.SngExact(v);
+  return forms::StoredNumbers(txtWgtFtr) + out.Text();
+}
+
+void frmNormWgt::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == 0 && !MayEnd()) cancel = 1;
 }
 
 void frmNormWgt::ShowWeights(const std::array<Single, 11>& w) {
@@ -144,16 +161,24 @@ void frmNormWgt::cmdOkay_Click() {
     case forms::MsgResult::Cancel:
       return;
     case forms::MsgResult::Yes:
-      WriteWeightingFile(f_.UsrWgtFtr);  // a cancelled dialog saves nothing and goes on
-      f_.WgtFtr = f_.UsrWgtFtr;
-      f_.CostPara = f_.UsrCostPara;
-      f_.EgyPrice = f_.UsrEgyPrice;
+      SaveAndApply(f_.UsrWgtFtr);
       Unload();
       return;
     default:
       Unload();
       return;
   }
+}
+
+bool frmNormWgt::SaveAndApply(const std::array<Single, 11>& typed) {
+  f_.UsrWgtFtr = typed;
+  WriteWeightingFile(f_.UsrWgtFtr);  // a cancelled dialog saves nothing and goes on
+  f_.WgtFtr = f_.UsrWgtFtr;
+  f_.CostPara = f_.UsrCostPara;
+  f_.EgyPrice = f_.UsrEgyPrice;
+  f_.FtrChanged = false;
+  RecordReadOrSaved();
+  return true;
 }
 
 bool frmNormWgt::WriteWeightingFile(const std::array<Single, 11>& weights) {
@@ -167,6 +192,7 @@ bool frmNormWgt::WriteWeightingFile(const std::array<Single, 11>& weights) {
   bool written = assessment::WriteWeightingFile(*chosen, {weights, f_.UsrCostPara}, why);
   if (written) {
     ownWgt_ = *chosen;
+    RecordReadOrSaved();
   } else {
     MsgBox("The weighting file was not saved: " + why + ".");
   }
@@ -205,6 +231,7 @@ void frmNormWgt::mnuFOpen_Click() {
   } else {
     Option2.SetValue(true);
   }
+  RecordReadOrSaved();
 }
 
 void frmNormWgt::mnuCostPara_Click() { costPara_.Show(true); }

@@ -45,6 +45,10 @@ class frmNormWgt : public forms::Form {
 
  protected:
   void Form_Load() override;
+  // The frame asks OK's question while the typed weights or the user's
+  // cost parameters differ from those the window opened with or last
+  // read or saved.
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void ShowWeights(const std::array<common::Single, 11>& w);
@@ -53,6 +57,12 @@ class frmNormWgt : public forms::Form {
   std::optional<std::array<common::Single, 11>> TypedWeights();
   // Save dialog and file; true when the file was written.
   bool WriteWeightingFile(const std::array<common::Single, 11>& weights);
+  // OK's Yes: the weighting file (a cancelled dialog goes on), then the
+  // typed weights and the user's cost parameters and prices in use.
+  bool SaveAndApply(const std::array<common::Single, 11>& typed);
+  // What OK would store: the typed weights and the user's cost parameters
+  // and energy prices.
+  std::string ValuesShown() const;
 
   common::FactorTables& f_;
   frmCostPara& costPara_;

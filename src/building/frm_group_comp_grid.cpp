@@ -143,16 +143,17 @@ void frmGroupComp::msgElm_EnterCell() {
   const int row = msgElm.Row(), col = msgElm.Col();
   AtLastCell = row == LastDataRow && col == kRemarkCol;
   if (txtmsgCell.Locked() || (col != kValueCol && col != kRemarkCol) || row < 1) return;
-  const int width = msgElm.CellWidth() + 30;
-  const int left = msgElm.Left() + msgElm.ColPos(col) + 30;
+  // The box lies on the cell, its rectangle the cell's: the grid has no
+  // border of its own, so no part of the row beneath is hidden.
+  const int left = msgElm.Left() + msgElm.ColPos(col);
   int top;
   if (msgElm.RowPos(row) < 0) {
     msgElm.SetTopRow(1);
-    top = msgElm.Top() + msgElm.RowPos(1) + 30;
+    top = msgElm.Top() + msgElm.RowPos(1);
   } else {
-    top = msgElm.Top() + msgElm.RowPos(row) + 30;
+    top = msgElm.Top() + msgElm.RowPos(row);
   }
-  txtmsgCell.Move(left, top, width, txtmsgCell.Height());
+  txtmsgCell.Move(left, top, msgElm.CellWidth(), msgElm.CellHeight());
   txtmsgCell.SetVisible(true);
   txtmsgCell.ZOrder();
   txtmsgCell.SetText(msgElm.Text());

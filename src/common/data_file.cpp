@@ -60,12 +60,6 @@ DataWriter& DataWriter::Dbl(double value, std::string_view field) {
   return *this;
 }
 
-DataWriter& DataWriter::Bool(bool value) {
-  Separate();
-  text_ += value ? "#TRUE#" : "#FALSE#";
-  return *this;
-}
-
 DataWriter& DataWriter::EndLine() {
   text_ += "\r\n";
   lineStarted_ = false;
@@ -279,13 +273,6 @@ bool DataReader::ReadInRange(Integer& out, int lo, int hi, std::string_view what
     return false;
   }
   out = value;
-  return true;
-}
-
-bool DataReader::ReadBool(bool& out) {
-  double v;
-  if (!ReadNumber(v)) return false;
-  out = v != 0;
   return true;
 }
 

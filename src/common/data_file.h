@@ -37,7 +37,6 @@ class DataWriter {
   // 9 significant digits), for files that must round-trip exactly.
   DataWriter& SngExact(float value, std::string_view field = {});
   DataWriter& Dbl(double value, std::string_view field = {});
-  DataWriter& Bool(bool value);  // #TRUE# / #FALSE#
   // Ends the statement (CR LF); an empty statement writes an empty line.
   DataWriter& EndLine();
   // A raw line as it stands (reports), ended by CR LF.
@@ -76,7 +75,6 @@ class DataReader {
   bool Read(Long& out);
   bool Read(Single& out);
   bool Read(double& out);
-  bool ReadBool(bool& out);
   // An Integer that must lie within lo..hi; a value outside fails the read,
   // naming `what`, so nothing is ever stored beyond an array.
   bool ReadInRange(Integer& out, int lo, int hi, std::string_view what);

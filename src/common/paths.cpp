@@ -106,12 +106,12 @@ bool FolderExists(const std::string& path) {
 
 std::optional<std::string> FindExisting(const std::string& rawPath) {
   std::string path = ToNativeSeparators(rawPath);
-  if (path.empty()) return std::nullopt;
+  // A relative name would be looked up in the process's current folder.
+  if (path.empty() || path[0] != '/') return std::nullopt;
   if (FileExists(path)) return path;
   // Walk the path part by part, matching each part ignoring case.
-  bool absolute = path[0] == '/';
-  std::string built = absolute ? "/" : "";
-  size_t start = absolute ? 1 : 0;
+  std::string built = "/";
+  size_t start = 1;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
     std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);

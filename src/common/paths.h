@@ -40,7 +40,8 @@ std::string NameHoldsNulError(const std::string& path);
 
 // The name of an existing file for `path`: the exact name first, then a
 // case-insensitive match of the file name (and of each folder) in the same
-// folder. nullopt when none exists.
+// folder. nullopt when none exists, and for a relative path: no name is
+// looked up in the process's current folder.
 std::optional<std::string> FindExisting(const std::string& path);
 // True when nothing stands at `path` (no file, folder, pipe or link that
 // cannot be followed) and no regular file matches it ignoring case: the

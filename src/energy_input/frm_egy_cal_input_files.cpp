@@ -95,23 +95,24 @@ bool frmEgyCalInput::SaveBuildingData() {
                            kEciWriteError, ownEci_);
   if (!chosen) return false;
   const std::string eci = common::ResolveProjectFile(*chosen, projDir);
-  egy_.EciFile = *chosen;
-  egy_.EgyModel = mEgyModel;
   std::string why;
-  if (!WriteEnergyModelFile(eci, projName, egy_.EgyModel, egy_.FabShMask, why)) {
+  // The shared model and the file's name change only once the file holds them.
+  if (!WriteEnergyModelFile(eci, projName, mEgyModel, egy_.FabShMask, why)) {
     MsgBox(common::WithReason(kEciWriteError, why));
     return false;
   }
+  egy_.EciFile = *chosen;
+  egy_.EgyModel = mEgyModel;
   ownEci_ = eci;
 
   chosen = ChooseFile(*this, Dialog::Save, kAssTitle, kAssFilter, egy_.AssFile, kAssWriteError, ownAss_);
   if (!chosen) return false;
   const std::string ass = common::ResolveProjectFile(*chosen, projDir);
-  egy_.AssFile = *chosen;
   if (!WriteAirSideFile(ass, projName, egy_.EgyModel, egy_.ASSys, why)) {
     MsgBox(common::WithReason(kAssWriteError, why));
     return false;
   }
+  egy_.AssFile = *chosen;
   ownAss_ = ass;
   mUnsaved = false;
   return true;

@@ -69,12 +69,6 @@ void TextBox::Type(const std::string& text) {
   for (char c : text) TypeChar(c);
 }
 
-void TextBox::SetMultiLine(bool v) {
-  if (v == multiLine_) return;
-  multiLine_ = v;
-  Notify(Prop::Style);
-}
-
 void TextBox::SetLocked(bool v) {
   if (v == locked_) return;
   locked_ = v;

@@ -68,8 +68,6 @@ class TextBox : public Control {
   // Types a whole text character by character into an emptied box.
   void Type(const std::string& text);
 
-  bool MultiLine() const { return multiLine_; }
-  void SetMultiLine(bool v);
   bool Locked() const { return locked_; }
   void SetLocked(bool v);
   forms::Alignment Alignment() const { return alignment_; }
@@ -85,7 +83,6 @@ class TextBox : public Control {
  private:
   std::string text_;
   std::optional<float> number_;
-  bool multiLine_ = false;
   bool locked_ = false;
   forms::Alignment alignment_ = forms::Alignment::Left;
 };

@@ -28,12 +28,6 @@ void Form::SetClientSize(int width, int height) {
   Notify(Prop::Geometry);
 }
 
-void Form::SetPosition(int left, int top) {
-  left_ = left;
-  top_ = top;
-  Notify(Prop::Geometry);
-}
-
 void Form::Load() {
   if (loaded_) return;
   loaded_ = true;

@@ -34,9 +34,6 @@ class Form : public Container {
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
   void SetClientSize(int width, int height);
-  int Left() const { return left_; }
-  int Top() const { return top_; }
-  void SetPosition(int left, int top);
 
   // Keys go to the form's handlers before the control's.
   void SetKeyPreview(bool v) { keyPreview_ = v; }
@@ -136,7 +133,6 @@ class Form : public Container {
   std::string name_;
   std::string caption_;
   int clientWidth_ = 4800, clientHeight_ = 3600;
-  int left_ = 0, top_ = 0;
   bool keyPreview_ = false;
   bool loaded_ = false;
   bool visible_ = false;

@@ -13,7 +13,6 @@ Grid::Grid(Container& parent, std::string name, int index) : Control(parent, std
   cells_.assign(static_cast<size_t>(rows_ * cols_), std::string());
   numbers_.resize(cells_.size());
   colWidths_.assign(static_cast<size_t>(cols_), kDefaultColWidth);
-  rowHeights_.assign(static_cast<size_t>(rows_), -1);
 }
 
 void Grid::CheckCell(int row, int col) const {
@@ -35,7 +34,6 @@ void Grid::SetRows(int rows) {
   cells_ = std::move(cells);
   numbers_ = std::move(numbers);
   rows_ = rows;
-  rowHeights_.resize(static_cast<size_t>(rows), -1);
   fixedRows_ = std::min(fixedRows_, rows_ - 1 < 0 ? 0 : rows_ - 1);
   row_ = std::clamp(row_, fixedRows_, rows_ - 1);
   topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, rows_ - 1));
@@ -157,14 +155,7 @@ void Grid::SetColWidth(int col, int width) {
 
 int Grid::RowHeight(int row) const {
   if (row < 0 || row >= rows_) throw std::out_of_range(FullName() + ": row " + std::to_string(row));
-  int h = rowHeights_[static_cast<size_t>(row)];
-  return h < 0 ? defaultRowHeight_ : h;
-}
-
-void Grid::SetRowHeight(int row, int height) {
-  if (row < 0 || row >= rows_) throw std::out_of_range(FullName() + ": row " + std::to_string(row));
-  rowHeights_[static_cast<size_t>(row)] = height;
-  Notify(Prop::GridLayout);
+  return defaultRowHeight_;
 }
 
 void Grid::SetDefaultRowHeight(int height) {

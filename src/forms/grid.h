@@ -54,7 +54,6 @@ class Grid : public Control {
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
   int RowHeight(int row) const;
-  void SetRowHeight(int row, int height);
   void SetDefaultRowHeight(int height);
 
   // Positions within the grid, twips: a row above the shown part has a
@@ -83,7 +82,6 @@ class Grid : public Control {
   std::vector<std::string> cells_;
   std::vector<std::optional<float>> numbers_;  // beside cells_
   std::vector<int> colWidths_;
-  std::vector<int> rowHeights_;
 };
 
 }  // namespace forms

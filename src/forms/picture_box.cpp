@@ -55,12 +55,6 @@ void PictureBox::Print(const std::string& text, bool newLine) {
   }
 }
 
-void PictureBox::DrawLine(double x1, double y1, double x2, double y2, Colour colour) {
-  Add({DrawOp::Kind::Line, x1, y1, x2, y2, colour, {}, Font(), {}});
-  currentX_ = x2;
-  currentY_ = y2;
-}
-
 void PictureBox::DrawBox(double x1, double y1, double x2, double y2, Colour colour, bool filled) {
   Add({filled ? DrawOp::Kind::FilledBox : DrawOp::Kind::Box, x1, y1, x2, y2, colour, {}, Font(), {}});
   currentX_ = x2;

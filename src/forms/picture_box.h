@@ -21,7 +21,7 @@ struct UserScale {
 };
 
 struct DrawOp {
-  enum class Kind { Text, Line, Box, FilledBox };
+  enum class Kind { Text, Box, FilledBox };
   Kind kind;
   double x1, y1, x2, y2;  // user units; a text's upper-left corner is (x1, y1)
   Colour colour;
@@ -54,7 +54,6 @@ class PictureBox : public Control, public Container {
   // Prints a text in black at the current position; with newLine the position then
   // moves to the start of the next line, otherwise to the end of the text.
   void Print(const std::string& text, bool newLine = true);
-  void DrawLine(double x1, double y1, double x2, double y2, Colour colour);
   void DrawBox(double x1, double y1, double x2, double y2, Colour colour, bool filled);
 
   // Text metrics in user units, from the platform's font metrics.

@@ -63,6 +63,13 @@ std::string WithExtension(std::string name, const std::string& ext, bool always)
 
 }  // namespace
 
+bool Platform::AskToReplace(const std::string& path) {
+  std::string name = path;
+  ModInpCtl::ExtractFileName(name);
+  return MessageBox(name + " already exists.\nDo you want to replace it?", MsgButtons::YesNoDefaultNo, "") ==
+         MsgResult::Yes;
+}
+
 std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& request) {
   FileDialogRequest shown = WithStartFolder(request);
   const std::string ext = ExtensionToAdd(request);
@@ -72,11 +79,7 @@ std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& req
     if (!chosen || request.readsChosenFile || !common::FileExists(*chosen) ||
         common::SameFile(*chosen, request.ownFile))
       return chosen;
-    std::string name = *chosen;
-    ModInpCtl::ExtractFileName(name);
-    if (MessageBox(name + " already exists.\nDo you want to replace it?", MsgButtons::YesNoDefaultNo, "") ==
-        MsgResult::Yes)
-      return chosen;
+    if (AskToReplace(*chosen)) return chosen;
     shown.fileName = *chosen;  // back to the dialog, on the name refused
   }
 }

@@ -52,6 +52,9 @@ class Platform {
   // it picks a file to read).
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request);
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request);
+  // The replace question about an existing file (No is its default
+  // answer): true for Yes.
+  bool AskToReplace(const std::string& path);
   // The folder a dialog that names none starts in, asked at each dialog:
   // the open project's folder in every window rather than the folder of the
   // last dialog; with no project open, the data folder; empty when neither

@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Calculator");
+  qtui::KeepNumbersInCLocale();
   qtui::QtPlatform platform;
   calculator::frmCalculator window(platform);
   window.Show();

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   common::AnchorSettingsFolder();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Ostrevo");
+  qtui::KeepNumbersInCLocale();
   qtui::QtPlatform platform;
   auto prog = std::make_unique<common::Program>();
   app::Windows windows(*prog, platform);

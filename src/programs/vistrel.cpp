@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   common::AnchorSettingsFolder();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Vistrel");
+  qtui::KeepNumbersInCLocale();
   qtui::QtPlatform platform;
   slideviewer::ModSldpara slides;
   slideviewer::frmMain window(platform, slides);

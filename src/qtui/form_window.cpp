@@ -111,19 +111,14 @@ void FormWindow::Changed(forms::Prop what) {
 void FormWindow::ApplyGeometry(bool first) {
   client_->setFixedSize(ToPixels(form_->ClientWidth()), ToPixels(form_->ClientHeight()));
   layout_->activate();
-  const int left = form_->Left(), top = form_->Top();
-  if (left != 0 || top != 0) {
-    if (first || left != shownLeft_ || top != shownTop_) move(ToPixels(left), ToPixels(top));
-  } else if (first) {
-    // No position given: centred on the screen.
+  if (first) {
+    // Centred on the screen at its first showing.
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
       move(area.center() - QPoint(width() / 2, height() / 2));
     }
   }
-  shownLeft_ = left;
-  shownTop_ = top;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

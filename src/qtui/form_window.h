@@ -65,7 +65,6 @@ class FormWindow : public QWidget, public forms::ControlView {
   std::vector<std::unique_ptr<Binder>> binders_;
   std::map<const forms::Control*, Binder*> byControl_;
   QPointer<QEventLoop> modalLoop_;
-  int shownLeft_ = 0, shownTop_ = 0;
 };
 
 }  // namespace qtui

@@ -47,10 +47,6 @@ void PaintDrawing(QPainter& painter, const std::vector<forms::DrawOp>& drawing, 
         painter.drawText(QPointF(a.x(), a.y() + QFontMetricsF(font).ascent()), ToQString(op.text));
         break;
       }
-      case forms::DrawOp::Kind::Line:
-        painter.setPen(QPen(colour, 0));
-        painter.drawLine(a, b);
-        break;
       case forms::DrawOp::Kind::Box:
         painter.setPen(QPen(colour, 0));
         painter.setBrush(Qt::NoBrush);

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <atomic>
+#include <clocale>
 #include <exception>
 #include <thread>
 
@@ -28,6 +29,8 @@
 #include "qtui/xlsx_workbook.h"
 
 namespace qtui {
+
+void KeepNumbersInCLocale() { std::setlocale(LC_NUMERIC, "C"); }
 
 QtPlatform::QtPlatform() : context_(std::make_unique<QObject>()), heldKeys_(std::make_unique<HeldKeys>()) {}
 

@@ -24,6 +24,13 @@ namespace qtui {
 
 class FormWindow;
 
+// Puts the C library's numeric locale back to "C". QApplication sets it from
+// the user's desktop language, and the libraries we call print numbers with
+// it (the metafile converter writes "10,0000" into its SVG under a
+// decimal-comma language, which the SVG reader then drops). Called right
+// after the QApplication is made, by every program and the tests' main.
+void KeepNumbersInCLocale();
+
 class QtPlatform : public forms::Platform {
  public:
   QtPlatform();

@@ -302,7 +302,7 @@ void frmEgyCal::cmdGO_Click() {
         cmdAsTyped.SetEnabled(true);
       } else {
         prog_.sim.ACRunFailed = true;
-        lstRun.AddItem(prog_.sim.SimErrMsg);
+        // The run's log has said why it stopped.
         // The emptied boxes are no values to enter: Enter Changes would
         // store zeros over the energies held.
         cmdAsTyped.SetEnabled(false);

@@ -140,9 +140,9 @@ void frmEgyCal::mnuFSave_Click() {
   auto chosen =
       GetPlatform().SaveFileDialog({"Save Energy Use Calculation Results", kEurFilter, "", prog_.sim.EurFile, ownEur_});
   if (!chosen || chosen->empty()) return;
-  prog_.sim.EurFile = *chosen;
   std::string why;
   if (WriteEnergyUseFile(*chosen, TakeEnergyUse(prog_), why)) {
+    prog_.sim.EurFile = *chosen;
     ownEur_ = *chosen;
   } else {
     MsgBox("The energy use results were not saved: " + why + ".");
@@ -159,7 +159,6 @@ void frmEgyCal::mnuFLoad_Click() {
   auto chosen =
       GetPlatform().OpenFileDialog({"Load Energy Use Calculation Results", kEurFilter, "", prog_.sim.EurFile});
   if (!chosen || chosen->empty()) return;
-  prog_.sim.EurFile = *chosen;
   std::string why;
   const std::string eur = common::ResolveProjectFile(*chosen, prog_.building.ProjDir);
   auto text = common::ReadWholeFile(eur, &why);
@@ -171,6 +170,7 @@ void frmEgyCal::mnuFLoad_Click() {
   PutEnergyUse(results, prog_);
   ForgetACRun(prog_.sim);
   given_.fill(true);
+  prog_.sim.EurFile = *chosen;
   ownEur_ = eur;
 }
 

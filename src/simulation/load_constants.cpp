@@ -82,6 +82,4 @@ void SetLoadModelDefaults(common::SimulationState& sim) {
   m.GlassDifTrans = 0.79901f;
 }
 
-Single FilmCoef(bool inside) { return inside ? kInsideFilm : kOutsideFilm; }
-
 }  // namespace ModRoutine

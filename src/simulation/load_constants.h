@@ -30,7 +30,5 @@ void SetSchedHrs(common::SimulationState& sim);
 // earliest start and latest stop of its rooms' types, in column 0 those of
 // all zones (25 and -1 where there are none).
 void SetZoneOpHrs(const common::EnergyModel& em, common::SimulationState& sim);
-// Surface film coefficient: 8.3 inside, 17 outside (W/m2K).
-Single FilmCoef(bool inside);
 
 }  // namespace ModRoutine

@@ -214,10 +214,12 @@ void frmMain::cmdSrch_Click() {
 
 void frmMain::cmdNX_Click() { SelectFound(FindSlide(sld_, lastSld_ + 1, srchText_, srchLen_)); }
 
-// Open leaves the viewer empty with the front picture, also when the
-// dialog is cancelled or the chosen book cannot be read.
+// Open leaves the viewer empty with the front picture and no message of
+// the book before, also when the dialog is cancelled or the chosen book
+// cannot be read.
 void frmMain::mnuFOpen_Click() {
   ResetViewer();
+  lblMessage.SetCaption("");
   auto chosen =
       GetPlatform().OpenFileDialog({"Open Slide Book", "Slide book files (*.TXT)|*.TXT|All files (*.*)|*.*", "", ""});
   if (!chosen) return;

@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, AcceptWithoutNameComplains) {
 
 TEST_F(MainWindowTest, CancelledSelectionSummaryDoesNothing) {
   Start();
-  platform.ExpectOpenDialog(std::nullopt);
+  platform.ExpectSaveDialog(std::nullopt);
   main.mnuWSelected.Click();
   EXPECT_EQ(PanelLine(22), "   First step: Open LCIA/LCC Database using the File Menu");
   EXPECT_TRUE(prog.assess.SelSumFile.empty());
@@ -300,6 +300,7 @@ TEST_F(SlideShowTest, NextAndLastStopAtTheEnds) {
   EXPECT_EQ(main.CurSld(), 3);
   EXPECT_EQ(main.Image1.PicturePath(), "");
   EXPECT_EQ(PanelLine(22), "   Slide 3: picture cannot be shown: Ch1\\S3.png");
+  EXPECT_EQ(main.PicMain.PrintedTexts().size(), 23u);  // said once, the last line
 }
 
 TEST_F(SlideShowTest, EndHidesEverything) {

@@ -149,6 +149,13 @@ TEST_F(ProjectCommandsTest, FailedLoadsChangeNothing) {
   main.mnuOpenData.Click();
   EXPECT_EQ(prog.building.DataDir, dataDir);
   EXPECT_TRUE(main.mnuOpenData.Checked());
+
+  // A folder returned by the dialog is no database.
+  platform.ExpectOpenDialog(folder.Path() + "bad");
+  platform.ExpectMessage("No material LCIA profile file loaded!!\n" + folder.Path() +
+                         "bad is a folder, not a database file");
+  main.mnuOpenData.Click();
+  EXPECT_EQ(prog.building.DataDir, dataDir);
 }
 
 TEST_F(ProjectCommandsTest, UnwritableDataDirectoryFileKeepsTheLoad) {
@@ -271,8 +278,8 @@ TEST_F(ProjectCommandsTest, DialogsThatNameNoFolderStartInTheProjectFolder) {
     bool open;
     std::function<void()> command;
   } rows[] = {
-      {"Generate Selection Summary Report", true, [&] { main.mnuWSelected.Click(); }},
-      {"Generate Input Summary to Excel", true, [&] { main.MnuPrintInSumExcel.Click(); }},
+      {"Generate Selection Summary Report", false, [&] { main.mnuWSelected.Click(); }},
+      {"Generate Input Summary to Excel", false, [&] { main.MnuPrintInSumExcel.Click(); }},
       {"Save Energy Calculation Input File", false,
        [&] {
          main.mnuEditBEUInput.Click();
@@ -388,6 +395,12 @@ TEST_F(ProjectCommandsTest, FailedSaveIsNotReportedAsSaved) {
   EXPECT_EQ(Panel(0), "   Save main project data file");
   EXPECT_TRUE(main.Unsaved());
   EXPECT_EQ(platform.Dialogs().back().fileName, "Tower.PRJ");
+  // No name of the file not written: the next Save proposes the same.
+  EXPECT_EQ(prog.building.Bldg.ProjFile, "");
+  EXPECT_EQ(main.txtProjFName.Text(), "");
+  platform.ExpectSaveDialog(std::nullopt);
+  main.mnuFileSave.Click();
+  EXPECT_EQ(platform.Dialogs().back().fileName, "Tower.PRJ");
 }
 
 // A read or save that fails says why on a second line, under the window's
@@ -458,7 +471,7 @@ TEST_F(ProjectCommandsTest, CloseAsksOnlyWhenUnsaved) {
   EXPECT_EQ(prog.assess.LCAResult.BldgCost[0], 0);
   EXPECT_TRUE(prog.building.Bldg == common::BldgRec{});  // nothing of the closed building stays
   EXPECT_EQ(Panel(0), "   Project closed");
-  platform.ExpectOpenDialog(std::nullopt);  // a dialog that names no folder starts in the data folder
+  platform.ExpectSaveDialog(std::nullopt);  // a dialog that names no folder starts in the data folder
   main.mnuWSelected.Click();
   EXPECT_EQ(platform.Dialogs().back().initialFolder, dataDir);
 

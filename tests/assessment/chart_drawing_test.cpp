@@ -3,6 +3,7 @@
 // the three layouts, the labels and the charts that cannot be plotted.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
 #include <memory>
 
@@ -213,6 +214,16 @@ TEST_F(ChartDrawingTest, NegativeValues) {
   ExpectBox(fills[1], 43, 0, 57, 3, kBlue);
   EXPECT_NE(Text("-2000"), nullptr);
   EXPECT_NE(Text("3.E+3"), nullptr);
+
+  // A bottom label too wide for the margin takes the compact form; every
+  // text lies inside the picture.
+  w->RefVal[0] = -1.066211e7f;
+  Draw(3, 0, 0, {true, false, true});
+  EXPECT_NE(Text("-1.066E+7"), nullptr);
+  for (const auto& op : OfKind(Kind::Text)) {
+    EXPECT_GE(op.x1, op.scale.left - 1e-9) << op.text;
+    EXPECT_LE(op.x1 + w->picCht.TextWidth(op.text), op.scale.left + op.scale.width + 1e-9) << op.text;
+  }
 }
 
 // An unchecked case's array may hold an earlier plot's values; they do not
@@ -224,12 +235,16 @@ TEST_F(ChartDrawingTest, UncheckedCasesDoNotCountInTheBounds) {
   ExpectBox(OfKind(Kind::Box)[0], 0, 0, 60, 44, kBlack);
 }
 
+// Under the desktop's numeric locale, as the window system sets it (the
+// suite runs once under a decimal-comma language): the point stays.
 TEST(ChartLabel, Pattern) {
+  std::setlocale(LC_NUMERIC, "");
   const std::vector<std::pair<double, std::string>> cases = {
       {1500000, "1.5E+6"}, {1000, "1.E+3"},     {55, "5.5E+1"}, {1234567, "1.235E+6"},
       {999999, "1.E+6"},   {0.0234, "2.34E-2"}, {7, "7.E+0"},   {3.5e38, "3.5E+38"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(assessment::ScientificLabel(value), text) << value;
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace

@@ -195,6 +195,8 @@ TEST_F(ChartsWindowTest, SingleScoreAddsTheWeightedCost) {
   w->CaseStage = {0, 0, 1};
   ASSERT_TRUE(w->CollectChartData());
   results.cmdShowRes.Click();
+  // 100 for the cost under weight 1, plus 1000 normalised under weight 0.6.
+  EXPECT_NEAR(w->CurVal[0], 700.f, 1e-3f);
   EXPECT_EQ(w->CurVal[0], prog.assess.ProjScore[1]);
   EXPECT_EQ(common::DisplayText(w->CurVal[0]), results.txtProjScore.Text());
 

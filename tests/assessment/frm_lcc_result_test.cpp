@@ -196,7 +196,10 @@ TEST_F(LccWindowTest, ReturnWritesNothing) {
     w->Box(kRowFdn, 1).Type("1");
     if (how == 0) w->cmdExit.Click();
     if (how == 1) w->mnuFRet.Click();
-    if (how == 2) w->UserClose();
+    if (how == 2) {  // the frame asks about the value typed; No drops it
+      platform.ExpectMessage("Confirm the values for LCC assessment before closing this form?", forms::MsgResult::No);
+      w->UserClose();
+    }
     EXPECT_FALSE(w->IsLoaded());
     EXPECT_EQ(prog.assess.LCAResult, before);
   }

@@ -38,17 +38,17 @@ class WriteMenuTest : public testing::Test {
 
 // A cancelled dialog ends each command; only the workbook says so.
 TEST_F(WriteMenuTest, CancelledDialogs) {
-  platform.ExpectOpenDialog(std::nullopt);
+  platform.ExpectSaveDialog(std::nullopt);
   main.mnuWSelected_Click();
   EXPECT_TRUE(platform.Messages().empty());
   EXPECT_TRUE(main.PicMain.PrintedTexts().empty());
 
-  platform.ExpectOpenDialog(std::nullopt);
+  platform.ExpectSaveDialog(std::nullopt);
   main.MnuPrintInSum_Click();
   EXPECT_TRUE(platform.Messages().empty());
   EXPECT_EQ(Panel(0), "   Print input summary");
 
-  platform.ExpectOpenDialog(std::nullopt);
+  platform.ExpectSaveDialog(std::nullopt);
   platform.ExpectMessage("Cancel was selected.");
   main.MnuPrintInSumExcel_Click();
   EXPECT_EQ(Panel(0), "   Export input summary (Excel)");
@@ -65,44 +65,60 @@ TEST_F(WriteMenuTest, CancelledDialogs) {
 
 TEST_F(WriteMenuTest, EachCommandWritesItsSummary) {
   EXPECT_FALSE(main.MnuPrintInSum.Enabled());  // the text report is not offered
-  platform.ExpectOpenDialog(Out("SEL.TXT"));
+  platform.ExpectSaveDialog(Out("SEL.TXT"));
   platform.ExpectMessage("Report written to file: " + Out("SEL.TXT"));
   main.mnuWSelected_Click();
   EXPECT_EQ(Panel(1), "   Print selection summary");
   EXPECT_EQ(Panel(0), "   Selection summary printed");
   EXPECT_FALSE(project.Read("SEL.TXT").empty());
 
-  platform.ExpectOpenDialog(Out("INP.TXT"));
+  platform.ExpectSaveDialog(Out("INP.TXT"));
   platform.ExpectMessage("Report written to file: " + Out("INP.TXT"));
   main.MnuPrintInSum_Click();
   EXPECT_EQ(Panel(1), "   Print input summary");
   EXPECT_EQ(Panel(0), "   Input summary printed");
   EXPECT_FALSE(project.Read("INP.TXT").empty());
 
-  platform.ExpectOpenDialog(Out("INP.xls"));
+  platform.ExpectSaveDialog(Out("INP.xls"));
   platform.ExpectMessage("Input Summary written to Excel file: " + Out("INP.xlsx"));
   main.MnuPrintInSumExcel_Click();
   EXPECT_EQ(Panel(1), "   Export input summary (Excel)");
   EXPECT_EQ(Panel(0), "   Input summary exported");
   ASSERT_EQ(platform.Workbooks().size(), 1u);
   EXPECT_EQ(platform.Workbooks()[0]->savedAs, Out("INP.xlsx"));
+
+  // An existing file is replaced only after the user said Yes: No keeps
+  // it (the reports' dialog comes back, cancelled here).
+  const std::string before = project.Read("SEL.TXT");
+  platform.ExpectSaveDialog(Out("SEL"));
+  platform.ExpectMessage("SEL.TXT already exists.", forms::MsgResult::No);
+  platform.ExpectSaveDialog(std::nullopt);
+  main.mnuWSelected_Click();
+  EXPECT_EQ(project.Read("SEL.TXT"), before);
+  project.folder.Write("INP.xlsx", "kept");
+  platform.ExpectSaveDialog(Out("INP.xls"));
+  platform.ExpectMessage("INP.xlsx already exists.", forms::MsgResult::No);
+  platform.ExpectMessage("Cancel was selected.");
+  main.MnuPrintInSumExcel_Click();
+  EXPECT_EQ(platform.Workbooks().size(), 1u);
+  EXPECT_TRUE(platform.ScriptDone());
 }
 
 // A summary that fails says so in its message box; the panel does not
 // then report it written.
 TEST_F(WriteMenuTest, FailedSummaryIsNotReportedDone) {
   project.Remove("GF.FLR");
-  platform.ExpectOpenDialog(Out("SEL.TXT"));
+  platform.ExpectSaveDialog(Out("SEL.TXT"));
   platform.ExpectMessage("Error encountered. Currently reading from:GF.FLR");
   main.mnuWSelected_Click();
   EXPECT_EQ(Panel(0), "   Print selection summary");
 
-  platform.ExpectOpenDialog(Out("INP.TXT"));
+  platform.ExpectSaveDialog(Out("INP.TXT"));
   platform.ExpectMessage("Error encountered. Currently reading from:GF.FLR");
   main.MnuPrintInSum_Click();
   EXPECT_EQ(Panel(0), "   Print input summary");
 
-  platform.ExpectOpenDialog(Out("INP.xlsx"));
+  platform.ExpectSaveDialog(Out("INP.xlsx"));
   platform.AllowAnyMessage();
   main.MnuPrintInSumExcel_Click();
   EXPECT_EQ(Panel(0), "   Export input summary (Excel)");

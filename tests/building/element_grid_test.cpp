@@ -91,9 +91,11 @@ TEST_F(ElementGrid, KeyboardNavigation) {
   // Row 5 is still reached by a click.
   w->msgElm.ClickCell(5, 2);
   EXPECT_EQ(Cell(), (GridCell{5, 2}));
-  // The edit box lies over the current cell.
-  EXPECT_EQ(w->txtmsgCell.Left(), w->msgElm.Left() + w->msgElm.ColPos(2) + 30);
-  EXPECT_EQ(w->txtmsgCell.Width(), w->msgElm.ColWidth(2) + 30);
+  // The edit box lies on the current cell.
+  EXPECT_EQ(w->txtmsgCell.Left(), w->msgElm.Left() + w->msgElm.ColPos(2));
+  EXPECT_EQ(w->txtmsgCell.Top(), w->msgElm.Top() + w->msgElm.RowPos(5));
+  EXPECT_EQ(w->txtmsgCell.Width(), w->msgElm.ColWidth(2));
+  EXPECT_EQ(w->txtmsgCell.Height(), w->msgElm.RowHeight(5));
 }
 
 TEST_F(ElementGrid, MovingBeyondTheGridLandsOnTheFirstValue) {

@@ -15,16 +15,15 @@ TEST(DataWriter, WritesExactBytes) {
   DataWriter w;
   w.Str("a").Int(1).Sng(0.5f).EndLine();
   w.EndLine();
-  w.Dbl(-2.5).Bool(true).Bool(false).Str("").EndLine();
+  w.Dbl(-2.5).Str("").EndLine();
   w.Int(3).Line("raw line");
-  EXPECT_EQ(w.Text(), "\"a\",1,0.5\r\n\r\n-2.5,#TRUE#,#FALSE#,\"\"\r\n3\r\nraw line\r\n");
+  EXPECT_EQ(w.Text(), "\"a\",1,0.5\r\n\r\n-2.5,\"\"\r\n3\r\nraw line\r\n");
 }
 
 TEST(DataFile, EveryItemKindRoundTrips) {
   DataWriter w;
   w.Str("Wall, external").Str("").Int(-32768).Int(2147483647).EndLine();
   w.Sng(3.141593f).Sng(1.234568e7f).Sng(-0.5f).Dbl(0.123456789012345).Dbl(1e-300).EndLine();
-  w.Bool(true).Bool(false).EndLine();
 
   DataReader r(w.Text());
   std::string s1, s2;
@@ -32,10 +31,8 @@ TEST(DataFile, EveryItemKindRoundTrips) {
   Long l = 0;
   Single f1 = 0, f2 = 0, f3 = 0;
   double d1 = 0, d2 = 0;
-  bool b1 = false, b2 = true;
   ASSERT_TRUE(r.Read(s1) && r.Read(s2) && r.Read(i) && r.Read(l)) << r.Error();
   ASSERT_TRUE(r.Read(f1) && r.Read(f2) && r.Read(f3) && r.Read(d1) && r.Read(d2)) << r.Error();
-  ASSERT_TRUE(r.ReadBool(b1) && r.ReadBool(b2)) << r.Error();
   EXPECT_EQ(s1, "Wall, external");
   EXPECT_EQ(s2, "");
   EXPECT_EQ(i, -32768);
@@ -45,8 +42,6 @@ TEST(DataFile, EveryItemKindRoundTrips) {
   EXPECT_EQ(f3, -0.5f);
   EXPECT_EQ(d1, 0.123456789012345);
   EXPECT_EQ(d2, 1e-300);
-  EXPECT_TRUE(b1);
-  EXPECT_FALSE(b2);
   EXPECT_TRUE(r.AtEnd());
   EXPECT_TRUE(r.Ok());
 }

@@ -103,9 +103,9 @@ TEST(FileReading, EachKindHasItsOwnLimit) {
   EXPECT_EQ(common::ReadFileAt(ten, &error, 10), "0123456789");
   EXPECT_FALSE(common::ReadFileAt(ten, &error, 9));
   EXPECT_NE(error.find("10 bytes, more than any file of its kind (at most 9)"), std::string::npos) << error;
-  EXPECT_FALSE(common::ReadWholeFile("TEN.TXT", &error, 9));  // found ignoring case, refused all the same
+  EXPECT_FALSE(common::ReadWholeFile(tmp.Path() + "TEN.TXT", &error, 9));  // found ignoring case, refused all the same
   EXPECT_NE(error.find("at most 9"), std::string::npos) << error;
-  EXPECT_EQ(common::ReadWholeFile("TEN.TXT", &error, 10), "0123456789");
+  EXPECT_EQ(common::ReadWholeFile(tmp.Path() + "TEN.TXT", &error, 10), "0123456789");
 
   // Streaming: the limit holds for a file that grows after it was opened.
   common::InputFile in;

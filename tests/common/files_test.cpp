@@ -118,7 +118,8 @@ TEST(Paths, FindExistingMatchesCaseOfFileAndFolders) {
       {dir + "EXACT.TXT", dir + "exact.txt"},
       {dir + "data/found/found.elb", dir + "DATA/FOUND/FOUND.ELB"},
       {dir + "Data\\Found\\Found.Elb", dir + "DATA/FOUND/FOUND.ELB"},
-      {"data/found/found.elb", "DATA/FOUND/FOUND.ELB"},  // from the current folder
+      {"data/found/found.elb", std::nullopt},  // never from the current folder
+      {"DATA/FOUND/FOUND.ELB", std::nullopt},
       {dir + "data/found/missing.elb", std::nullopt},
       {dir + "nowhere/found.elb", std::nullopt},
       {dir + "data/found", std::nullopt},  // a folder is not a file
@@ -128,7 +129,7 @@ TEST(Paths, FindExistingMatchesCaseOfFileAndFolders) {
     SCOPED_TRACE(asked);
     EXPECT_EQ(common::FindExisting(asked), found);
   }
-  EXPECT_EQ(common::ReadWholeFile("data/FOUND/found.ELB"), "x");
+  EXPECT_FALSE(common::ReadWholeFile("data/FOUND/found.ELB"));
   std::string error;
   EXPECT_FALSE(common::ReadWholeFile("none.txt", &error));
   EXPECT_NE(error.find("none.txt"), std::string::npos);

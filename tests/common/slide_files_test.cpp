@@ -26,7 +26,7 @@ TEST(SlideChapterFile, ReadsTitlesPicturesAndNotesAcrossLineBreaks) {
                "\"2 Stages\",\"Ch1\\S2.svg\",\"\"\r\n");
   std::string error;
   // The name as chapter files give it: backslashes, any letter case.
-  auto chapter = common::ReadSlideChapter(".\\ch1\\CH1SLIDES.TXT", error);
+  auto chapter = common::ReadSlideChapter(folder.Path() + ".\\ch1\\CH1SLIDES.TXT", error);
   ASSERT_TRUE(chapter.has_value()) << error;
   EXPECT_EQ(chapter->Title, "About LCA");
   ASSERT_EQ(chapter->Slides.size(), 2u);

@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
   std::cout << std::unitbuf;
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ostrevo");
+  qtui::KeepNumbersInCLocale();
   const std::string folder = argv[1];
   std::filesystem::create_directories(folder);
   std::string tmpl = (std::filesystem::temp_directory_path() / "ostrevo-shots-XXXXXX").string();

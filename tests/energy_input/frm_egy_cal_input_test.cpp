@@ -456,6 +456,9 @@ TEST_F(EnergyInputWindow, SaveFailuresKeepTheDataUnsaved) {
   w.mnuFSave.Click();
   EXPECT_TRUE(w.Unsaved());
   EXPECT_TRUE(common::FileExists(folder.Path() + "OK.ECI"));
+  // Only the file written is named.
+  EXPECT_EQ(prog.energyInput.EciFile, folder.Path() + "OK.ECI");
+  EXPECT_NE(prog.energyInput.AssFile, folder.Path() + "no/such/folder/X.ASS");
 }
 
 TEST_F(EnergyInputWindow, ReturnAsksWhileUnsaved) {

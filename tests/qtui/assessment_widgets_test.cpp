@@ -299,7 +299,9 @@ TEST_F(AssessmentWidgets, EveryCostWindowCommandReachesTheWindow) {
        [&] {
          TypeOver(w.Box(assessment::kRowFdn, 1), "1");
          fileAnswers.push_back(folder.Path() + "OFFICE.LCC");
+         answers = {QMessageBox::Yes};  // load over the value typed
          ChooseMenu(w.mnuFLoad);
+         messages.clear();
        },
        [&] { return Shown(w.Box(assessment::kRowFdn, 1)) == "5250"; }},
       {"File > Export Results Shown (.CSV)",

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <QWindow>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -181,11 +182,17 @@ class BuildingWidgets : public qtui_test::RealWindows {
   }
   // The widget that takes the window's keys.
   QWidget* Focused(const forms::Form& form) { return Window(form)->focusWidget(); }
-  // The grid's edit box stands over the cell, shown.
+  // The grid's edit box lies on the cell, shown: its rectangle is the
+  // cell's with its grid line, to a pixel of rounding.
   bool BoxOver(building::frmGroupComp& w, int row, int col) {
     QWidget* box = platform.WidgetOf(w.txtmsgCell);
-    return box->isVisible() && box->geometry().contains(Table(w.msgElm)->viewport()->mapTo(
-                                   box->parentWidget(), CellCentre(w.msgElm, row, col)));
+    QTableWidget* table = Table(w.msgElm);
+    const QRect cell = table->visualItemRect(table->item(row, col));
+    const QRect on(table->viewport()->mapTo(box->parentWidget(), cell.topLeft()), cell.size() + QSize(1, 1));
+    const QRect shown = box->geometry();
+    auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    return box->isVisible() && near(shown.left(), on.left()) && near(shown.top(), on.top()) &&
+           near(shown.right(), on.right()) && near(shown.bottom(), on.bottom());
   }
   // When `picker` is shown modally next, a double-click on its list row
   // `row` (none: its window is closed by the frame).
@@ -337,9 +344,7 @@ TEST_F(BuildingWidgets, DoubleClickOnAMaterialCellPicksTheMaterial) {
   EXPECT_EQ(windows.frmMatLib().ElmTypeStr, "0");
   EXPECT_EQ(w.msgElm.TextMatrix(5, 2), "120");
   EXPECT_EQ(w.msgElm.TextMatrix(5, 3), "Brick (kg)");
-  ASSERT_TRUE(box->isVisible());
-  EXPECT_TRUE(
-      box->geometry().contains(Table(w.msgElm)->viewport()->mapTo(box->parentWidget(), CellCentre(w.msgElm, 5, 2))));
+  EXPECT_TRUE(BoxOver(w, 5, 2));
   EXPECT_EQ(box->text(), "120");
   Shot(w, "component_editor_material_picked");
 

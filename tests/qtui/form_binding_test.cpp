@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -54,7 +53,6 @@ TEST_F(FormBindingTest, EveryControlIsAWidgetAtItsTwipRectangle) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), "Sample window");
   using qtui::ToPixels;
-  EXPECT_EQ(window->pos(), QPoint(ToPixels(1500), ToPixels(1500)));
   auto* button = WidgetOf<QPushButton>(form.cmdOK);
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->parentWidget()->size(), QSize(ToPixels(7200), ToPixels(5400)));  // the client area
@@ -229,18 +227,6 @@ TEST_F(FormBindingTest, TypingInTheMiddleKeepsTheCursor) {
   QTest::keyClicks(edit, "Z");
   EXPECT_EQ(form.txtName.Text(), "waZll");
   EXPECT_EQ(edit->cursorPosition(), 3);
-}
-
-TEST_F(FormBindingTest, MultiLineTextBoxKeepsCrLfInTheModel) {
-  form.txtName.SetMultiLine(true);  // the widget kind changes with it
-  auto* edit = WidgetOf<QPlainTextEdit>(form.txtName);
-  ASSERT_NE(edit, nullptr);
-  form.txtName.SetText("one\r\ntwo");
-  EXPECT_EQ(edit->toPlainText(), "one\ntwo");
-  edit->moveCursor(QTextCursor::End);
-  QTest::keyClick(edit, Qt::Key_Return);
-  QTest::keyClicks(edit, "3");
-  EXPECT_EQ(form.txtName.Text(), "one\r\ntwo\r\n3");
 }
 
 TEST_F(FormBindingTest, UserChoicesInListsReachTheModel) {

@@ -128,7 +128,7 @@ TEST_F(PicturesTest, DrawingMapsUserCoordinatesOntoThePixels) {
   forms::PictureBox& pic = form.picChart;                 // 2400 x 1500 twips
   pic.Scale(0, 100, 100, 0);                              // y grows upwards
   pic.DrawBox(50, 50, 100, 0, forms::QBColor(12), true);  // lower right quarter, red
-  pic.DrawLine(0, 100, 100, 100, forms::QBColor(1));      // along the top edge
+  pic.DrawBox(0, 100, 100, 0, forms::QBColor(1), false);  // the frame: its top edge
   form.Show();
   const QImage shown = platform.WidgetOf(pic)->grab().toImage();
   const QSize size(qtui::ToPixels(2400), qtui::ToPixels(1500));

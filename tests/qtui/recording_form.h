@@ -23,7 +23,6 @@ class RecordingForm : public forms::Form {
   explicit RecordingForm(forms::Platform& platform) : Form(platform, "frmRecord") {
     SetCaption("Recording window");
     SetClientSize(9000, 6600);
-    SetPosition(1500, 1500);
     auto logs = [this](std::string what) { return [this, what] { log.push_back(what); }; };
     auto keyDown = [this](std::string who) {
       return [this, who](int& key, int) { log.push_back(who + "_KeyDown " + std::to_string(key)); };

@@ -17,7 +17,6 @@ class SampleForm : public forms::Form {
   explicit SampleForm(forms::Platform& platform) : Form(platform, "frmSample") {
     SetCaption("Sample window");
     SetClientSize(7200, 5400);
-    SetPosition(1500, 1500);
 
     cmdOK.Move(120, 120, 1215, 375);
     cmdOK.SetCaption("&OK");

@@ -4,10 +4,13 @@
 
 #include <QApplication>
 
+#include "qtui/qt_platform.h"
+
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ostrevo");
+  qtui::KeepNumbersInCLocale();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

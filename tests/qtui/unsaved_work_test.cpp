@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assessment/lcc_values.h"
 #include "sample_project_windows.h"
 
 namespace {
@@ -105,6 +106,19 @@ void TypeStartHour(UnsavedWork& t) {
 void EnterStartHour(UnsavedWork& t) { TypeStartHour(t), t.Click(Plant(t).cmdEntCell); }
 void LoadPlant(UnsavedWork& t) { t.ChooseMenu(Plant(t).mnuFLoad); }  // its dialog cancelled
 void PlantEnded(UnsavedWork& t) { EXPECT_FALSE(Plant(t).IsLoaded()); }
+
+const std::string kApplyWeights = "Save and Apply Weighting Factor/Cost Para. Values?",
+                  kConfirmLcc = "Confirm the values for LCC assessment before closing this form?";
+void TypeWeight(UnsavedWork& t) {
+  t.ChooseMenu(t.main.mnuEditWeights);
+  t.Type(t.windows.frmNormWgt().txtWgtFtr[1], "7");
+}
+// View > LCC Results, Copy All to ->, a value typed for the assessment.
+void TypeLcc(UnsavedWork& t) {
+  t.ChooseMenu(t.main.mnuViewLCC);
+  t.Click(t.windows.frmLCCResult().cmdCopy);
+  t.Type(t.windows.frmLCCResult().Box(assessment::kRowFdn, 1), "123");
+}
 
 const Row kRows[] = {
     // -- the project: the main window and the building window --
@@ -207,6 +221,53 @@ const Row kRows[] = {
      {},
      PlantEnded},
     {"PlantNothingChangedAfterOk_Load", PlantViewOk, LoadPlant, {}, {}, {}, nullptr},
+    {"WeightTyped_Frame_Cancel",
+     TypeWeight,
+     [](UnsavedWork& t) { t.Window(t.windows.frmNormWgt())->close(); },
+     {QMessageBox::Cancel},
+     {kApplyWeights},
+     {},
+     [](UnsavedWork& t) { EXPECT_EQ(t.Shown(t.windows.frmNormWgt().txtWgtFtr[1]), "7"); }},
+    {"WeightTyped_Exit_No",
+     TypeWeight,
+     Exit,
+     {QMessageBox::No},
+     {kApplyWeights},
+     {},
+     [](UnsavedWork& t) {
+       EXPECT_FALSE(t.Running());
+       EXPECT_NE(t.prog.assess.factors.WgtFtr[1], 7.0f);
+     }},
+    {"WeightsAsShown_Frame",
+     [](UnsavedWork& t) { t.ChooseMenu(t.main.mnuEditWeights); },
+     [](UnsavedWork& t) { t.Window(t.windows.frmNormWgt())->close(); },
+     {},
+     {},
+     {},
+     [](UnsavedWork& t) { EXPECT_FALSE(t.windows.frmNormWgt().IsLoaded()); }},
+    {"LccTyped_Frame_Cancel",
+     TypeLcc,
+     [](UnsavedWork& t) { t.Window(t.windows.frmLCCResult())->close(); },
+     {QMessageBox::Cancel},
+     {kConfirmLcc},
+     {},
+     [](UnsavedWork& t) { EXPECT_EQ(t.Shown(t.windows.frmLCCResult().Box(assessment::kRowFdn, 1)), "123"); }},
+    {"LccTyped_CostRun_No",
+     TypeLcc,
+     [](UnsavedWork& t) { t.ChooseMenu(t.main.mnuRunLCC); },
+     {QMessageBox::No},
+     {"The values for LCC assessment typed in this window are not confirmed. Show the costs of the run just "
+      "completed and drop them?",
+      "The LCC results window keeps the values typed there: it shows the costs from before the run just completed."},
+     {},
+     [](UnsavedWork& t) { EXPECT_EQ(t.Shown(t.windows.frmLCCResult().Box(assessment::kRowFdn, 1)), "123"); }},
+    {"LccTyped_Exit_Cancel",
+     TypeLcc,
+     Exit,
+     {QMessageBox::Cancel},
+     {kConfirmLcc},
+     {},
+     [](UnsavedWork& t) { EXPECT_TRUE(t.windows.frmLCCResult().Visible()); }},
 };
 
 TEST_P(UnsavedWork, AsksExactlyWhenUnsavedAndCancelKeepsEverything) {

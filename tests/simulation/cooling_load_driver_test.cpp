@@ -359,6 +359,9 @@ TEST_P(CoolingLoadBadInput, StopsWithAMessage) {
 }
 
 void Rewrite(common::Program& prog, testsupport::TempFolder& tmp) { simtest::WriteInputFiles(prog, tmp.Path()); }
+// The case runs in its folder, the current one, which holds the weather
+// file: no lookup may find it there.
+void NoDataFolder(common::Program& prog, testsupport::TempFolder&) { prog.building.DataDir.clear(); }
 void LeapYearWeather(common::Program&, testsupport::TempFolder& tmp) {
   tmp.Write("VLW1989.TXT", simtest::WeatherText(8784));
 }
@@ -400,6 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "BCLSim: Failed to read weather data file VLW1989.TXT: a weather line holds 18 items, not 19 "
                  "(line 5)"},
+        BadInput{"no data folder", NoDataFolder, "BCLSim: Failed to open weather data file!"},
         BadInput{"leap-year weather file", LeapYearWeather,
                  "BCLSim: Failed to read weather data file VLW1989.TXT: the weather file goes on after its 8760 "
                  "hours (line 8761)"},

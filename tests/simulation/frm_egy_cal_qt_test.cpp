@@ -284,7 +284,7 @@ TEST_F(EgyCalOnQt, ARefusedRunAfterASuccessfulOneShowsOnlyItsLog) {
   EXPECT_FALSE(close->isVisible());
   for (const auto& box : w.txtItem) EXPECT_EQ(box.Text(), "");
   EXPECT_EQ(total->text(), "");
-  ASSERT_EQ(list->count(), 3);
+  ASSERT_EQ(list->count(), 2);  // the refusal, then the run's end
   const std::string refusal = list->item(0)->text().toStdString();
   EXPECT_NE(refusal.find("are refused"), std::string::npos) << refusal;
   EXPECT_EQ(w.lstRun.List(0), refusal);  // one row, as the saved run log holds it

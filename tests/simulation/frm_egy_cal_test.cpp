@@ -667,14 +667,14 @@ TEST_F(EgyCalTest, ProgressLinesShowWhileTheRunGoesOn) {
   EXPECT_FALSE(w.mnuM.Enabled() || w.mnuDirExit.Enabled());
 }
 
-TEST_F(EgyCalTest, FailedCoolingLoadRunLogsTheFailureTwice) {
+TEST_F(EgyCalTest, FailedCoolingLoadRunLogsTheFailureOnce) {
   coolingError = "Weather file VLW1989.TXT not found";
   prog.sim.ACEgy[0] = 5;
   w.Show();
   w.mnuMAC.Click();
   w.cmdGO.Click();
   EXPECT_EQ(Log(), (std::vector<std::string>{"Started to calculate cooling load", "Zone 1 done", coolingError,
-                                             "Cooling load calculation terminated.", coolingError}));
+                                             "Cooling load calculation terminated."}));
   EXPECT_FALSE(w.cmdEndRun.Visible());
   EXPECT_EQ(plantRuns, 0);
   EXPECT_EQ(w.txtItem[0].Text(), "");
@@ -728,10 +728,9 @@ TEST_F(EgyCalTest, FailedPlantRunShowsNoValues) {
   platform.ExpectMessage(kProceed, MsgResult::Yes);
   w.cmdGO.Click();
   auto log = Log();
-  ASSERT_EQ(log.size(), 8u);
+  ASSERT_EQ(log.size(), 7u);
   EXPECT_EQ(log[5], plantError);
   EXPECT_EQ(log[6], "A/C energy use calculation terminated.");
-  EXPECT_EQ(log[7], plantError);
   EXPECT_FALSE(w.cmdEndRun.Visible());
   EXPECT_EQ(w.txtItem[0].Text(), "");
 }
@@ -757,7 +756,9 @@ TEST_F(EgyCalTest, AFailedRunAfterASuccessfulOneShowsNoCloseAndNoValues) {
     (c.plantFails ? plantError : coolingError) = "Failed on purpose";
     if (c.plantFails) platform.ExpectMessage(kProceed, MsgResult::Yes);
     w.cmdGO.Click();
-    EXPECT_EQ(Log().back(), "Failed on purpose");
+    const auto log = Log();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "Failed on purpose");  // then the run's end
     EXPECT_FALSE(w.cmdEndRun.Visible());
     EXPECT_EQ(Shown(8), std::vector<std::string>(8, ""));
     EXPECT_TRUE(w.lstRun.Visible());
@@ -826,7 +827,7 @@ TEST_F(EgyCalTest, RealEntryPointsReportTheirFailure) {
   real.cmdGO.Click();
   ASSERT_GE(real.lstRun.ListCount(), 3);
   EXPECT_EQ(real.lstRun.List(0), "Started to calculate cooling load");
-  EXPECT_EQ(real.lstRun.List(real.lstRun.ListCount() - 1), prog.sim.SimErrMsg);
+  EXPECT_EQ(real.lstRun.List(real.lstRun.ListCount() - 2), prog.sim.SimErrMsg);
   EXPECT_NE(prog.sim.SimErr, 0);
   EXPECT_FALSE(real.cmdEndRun.Visible());
 }
@@ -856,7 +857,7 @@ TEST_F(EgyCalTest, SavingTheRunLogOfAFailedRun) {
   EXPECT_FALSE(w.lstRunRpt.Visible());
   EXPECT_EQ(folder.Read("run.TXT"),
             "Started to calculate cooling load\r\nZone 1 done\r\nNo weather\r\n"
-            "Cooling load calculation terminated.\r\nNo weather\r\n");
+            "Cooling load calculation terminated.\r\n");
 
   // Offered again by a click on the log; Exit only hides the actions.
   w.lstRun.SetListIndex(0);

@@ -389,8 +389,6 @@ TEST(WallLayout, LayerPropertiesOfAirGaps) {
   EXPECT_NEAR(k, 5.5798 * 0.02 + 0.023472, 1e-6);
   EXPECT_FLOAT_EQ(CalRatioSq(2, 3, 4), 6.0f / 16);
   EXPECT_FLOAT_EQ(CalQuotient(2, 3, 4), 2.0f / 12);
-  EXPECT_EQ(FilmCoef(true), 8.3f);
-  EXPECT_EQ(FilmCoef(false), 17);
 }
 
 TEST(SolarGeometry, IncidenceOnEachOrientation) {

@@ -261,6 +261,7 @@ TEST_F(SlideViewerTest, OpenCancelledLeavesAnEmptyViewer) {
   EXPECT_EQ(sld.NoOfSld, 0);
   EXPECT_EQ(sld.CurCh, 0);
   EXPECT_EQ(Picture(), "FrontPic.emf");
+  EXPECT_EQ(window.lblMessage.Caption(), "");  // no word of the slide before
   window.Image1.Click();
   EXPECT_EQ(window.lstSlides.ListIndex(), -1);
   window.txtSrch.SetText("life");
@@ -293,6 +294,7 @@ TEST_F(SlideViewerTest, OpenReadsTheChosenBookRelativeToItsFolder) {
   EXPECT_EQ(window.cboChLst.ListCount(), 0);
   EXPECT_EQ(window.lstSlides.ListCount(), 0);
   EXPECT_EQ(sld.NoOfCh, 1);  // the tables keep the book read last
+  EXPECT_EQ(window.lblMessage.Caption(), "");
   // The front picture is the data folder's, whatever folder the dialog left.
   EXPECT_EQ(window.Image1.PicturePath(), folder.Path() + "data/FrontPic.emf");
   platform.ExpectOpenDialog(std::nullopt);

@@ -22,7 +22,7 @@ TEST(SlideBookFile, ReadsItemsRegardlessOfLineBreaks) {
                "\"LCA Slides\"\r\n2,\"About LCA\"\r\n\"Ch1\\Ch1Slides.txt\"\r\n"
                "\"About this Program\",\"Ch2\\Ch2Slides.txt\"\r\n");
   std::string error;
-  auto book = slideviewer::ReadSlideBook("lca.txt", error);
+  auto book = slideviewer::ReadSlideBook(folder.Path() + "lca.txt", error);
   ASSERT_TRUE(book.has_value()) << error;
   EXPECT_EQ(book->Title, "LCA Slides");
   ASSERT_EQ(book->Chapters.size(), 2u);
