@@ -648,13 +648,13 @@ TEST_F(CPltTest, NamesKeepDoubleQuotesAsTyped) {
   EXPECT_EQ(Plant().AddHVACName[1], "Fan \"A\"");
 }
 
-TEST_F(CPltTest, ExitAsksOnlyAfterAnOkSinceTheLastSave) {
+TEST_F(CPltTest, ExitAsksOnlyWhileUnsaved) {
   Open();
   w->mnuEFSerS.Click();
   EXPECT_FALSE(w->mnuDirExit.Enabled());
   w->mnuDirExit.Click();  // disabled in a view
   EXPECT_TRUE(w->IsLoaded());
-  w->mnuFExit.Click();  // nothing confirmed yet: no question
+  w->mnuFExit.Click();  // nothing changed: no question
   EXPECT_FALSE(w->IsLoaded());
 
   // Opened again: idle, with its Edit menu and Exit usable.
@@ -884,6 +884,17 @@ TEST_F(CPltTest, CancelledOrFailedSaves) {
   w->mnuFSave.Click();
   EXPECT_FALSE(w->Unsaved());
   EXPECT_EQ(prog.plant.CPlt.StartHour, 9);
+
+  // A view left open through Save keeps its entered hour unsaved, as it
+  // does one beyond the field.
+  w->mnuEType.Click();
+  Enter(1, "40000");
+  EXPECT_TRUE(w->Unsaved());
+  Enter(1, "10");
+  platform.ExpectSaveDialog(folder.Path() + "P.WSS");
+  platform.ExpectSaveDialog(folder.Path() + "P.NAC");
+  w->mnuFSave.Click();
+  EXPECT_TRUE(w->Unsaved());
 }
 
 }  // namespace
