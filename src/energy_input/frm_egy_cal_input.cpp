@@ -118,30 +118,12 @@ frmEgyCalInput::frmEgyCalInput(common::Program& prog, forms::Platform& platform,
       windows_(std::move(windows)) {
   Layout();
 
-  // Every box the user types into is an edit; a count typed also makes its
-  // Enter button bold until it is entered.
-  txtNZn.OnChange = [this] {
-    cmdEntNZn.SetFontBold(true);
-    Edited();
-  };
-  txtNRmIZ.OnChange = [this] {
-    cmdEntNRm.SetFontBold(true);
-    Edited();
-  };
-  txtNFabComp.OnChange = [this] {
-    cmdEntRmChar.SetFontBold(true);
-    Edited();
-  };
+  // A count typed makes its Enter button bold until it is entered.
+  txtNZn.OnChange = [this] { cmdEntNZn.SetFontBold(true); };
+  txtNRmIZ.OnChange = [this] { cmdEntNRm.SetFontBold(true); };
+  txtNFabComp.OnChange = [this] { cmdEntRmChar.SetFontBold(true); };
   for (forms::TextBox* box : {&txtZnNam, &txtRmNam, &txtCompL, &txtShMask})
-    box->OnChange = [this, box] {
-      DropLineBreaks(*box);
-      Edited();
-    };
-  for (forms::TextBox* box : {&txtNIZn, &txtNIdRm, &txtRmArea, &txtRmHgt, &txtNOcc, &txtVent, &txtTemp, &txtRH,
-                              &txtLgtW, &txtEqpW, &txtCompA, &txtCompC[0]})
-    box->OnChange = [this] { Edited(); };
-  cboRmTyp.OnClick = [this] { Edited(); };
-  cboOrient.OnClick = [this] { Edited(); };
+    box->OnChange = [box] { DropLineBreaks(*box); };
 
   cmdEntNZn.OnClick = [this] { cmdEntNZn_Click(); };
   cmdEntNRm.OnClick = [this] { cmdEntNRm_Click(); };
@@ -168,6 +150,9 @@ frmEgyCalInput::frmEgyCalInput(common::Program& prog, forms::Platform& platform,
   mnuEShMask.OnClick = [this] { mnuEShMask_Click(); };
   mnuESIZn.OnClick = [this] { mnuESIZn_Click(); };
   mnuECPlt.OnClick = [this] { mnuECPlt_Click(); };
+
+  EditsRecord<DataShown>([this] { return DataAsShown(); });
+  AsksBeforeEnding("Save data before closing this form?", [this] { return SaveBuildingData(); });
 }
 
 void frmEgyCalInput::Layout() {
@@ -296,12 +281,7 @@ int frmEgyCalInput::TypedCount(const forms::TextBox& box) {
   return n ? *n : -1;
 }
 
-void frmEgyCalInput::Edited() {
-  if (filling_ == 0) mUnsaved = true;
-}
-
 void frmEgyCalInput::ClearEgyModel() {
-  auto filling = FillingControls();
   mEgyModel = common::EnergyModel{};
   egy_.FabShMask = {};
   for (forms::TextBox* box : {&txtNZn, &txtZnNam, &txtNIZn, &txtNRmIZ, &txtNIdRm}) box->SetText("");
@@ -319,7 +299,6 @@ void frmEgyCalInput::EmptyZnFields() {
 }
 
 void frmEgyCalInput::EmptyRmFields() {
-  auto filling = FillingControls();
   for (forms::TextBox* box : {&txtRmNam, &txtNIdRm, &txtRmArea, &txtRmHgt, &txtNOcc, &txtVent, &txtTemp, &txtRH,
                               &txtLgtW, &txtEqpW, &txtNFabComp})
     box->SetText("");
@@ -333,7 +312,6 @@ void frmEgyCalInput::ClearRmControls() {
 }
 
 void frmEgyCalInput::EmptyFabCompFields() {
-  auto filling = FillingControls();
   for (forms::TextBox* box : {&txtCompL, &txtCompA, &txtCompC[0], &txtCompC[1], &txtShMask}) box->SetText("");
   ShowCode(cboCompTyp, 0);
   ShowCode(cboOrient, 0);
@@ -405,17 +383,79 @@ std::string frmEgyCalInput::ConstructionName(int number) const {
 }
 
 void frmEgyCalInput::ShowZnData() {
-  auto filling = FillingControls();
   const size_t z = static_cast<size_t>(mCurZn);
   txtZnNam.SetText(mEgyModel.ZnName[z]);
   ShowNumber(txtNIZn, mEgyModel.ZnNIdent[z]);
   txtNRmIZ.SetText(common::DisplayTextInt(mEgyModel.ZnNRm[z]));
 }
 
+// ---- unsaved work ----
+
+// As Save Building Data takes the boxes: the component, then the zone
+// Enter step (zone, room count, room). Each store is made on a copy.
+frmEgyCalInput::DataShown frmEgyCalInput::DataAsShown() const {
+  DataShown d{mEgyModel, egy_.FabShMask, egy_.ASSys, {}};
+  // Row 1 holds a run's working values, never saved.
+  d.airSide.DsgSensLd[1] = d.airSide.DsgTotLd[1] = d.airSide.DsgSAFlow[1] = {};
+  d.airSide.DsgFanPres[1] = d.airSide.DsgFanPwr[1] = d.airSide.DsgCHWFlow[1] = {};
+  auto untaken = [&d](const forms::TextBox& box) { d.untaken += box.FullName() + "=" + box.Text() + "\n"; };
+  auto number = [&](const forms::TextBox& box, common::Single& field) {
+    if (auto v = forms::BoxSingle(box))
+      field = *v;
+    else
+      untaken(box);
+  };
+  // A count is taken when the model can hold it; any other text is untaken
+  // unless it shows the count stored.
+  auto count = [&](const forms::TextBox& box, Integer& field, bool fits) {
+    if (fits)
+      field = static_cast<Integer>(TypedCount(box));
+    else if (box.Text() != common::DisplayTextInt(field))
+      untaken(box);
+  };
+  auto& m = d.model;
+  if (cmdEntNZn.Font().Bold) {
+    const int n = TypedCount(txtNZn);
+    count(txtNZn, m.NoOfZn, n >= 1 && ZoneCountProblem(n).empty());
+  }
+  const size_t z = static_cast<size_t>(mCurZn), r = static_cast<size_t>(mCurRm), c = static_cast<size_t>(mCurFab);
+  if (mCurZn >= 1 && mCurRm >= 1 && mCurFab >= 1) {
+    m.FabName[z][r][c] = txtCompL.Text();
+    number(txtCompA, m.FabArea[z][r][c]);
+    m.FabType[z][r][c] = CodeOf(cboCompTyp);
+    m.FabOrient[z][r][c] = CodeOf(cboOrient);
+    d.masks[z][r][c] = txtShMask.Text();
+    const int typed = TypedCount(txtCompC[0]);
+    count(txtCompC[0], m.FabCons[z][r][c],
+          ConstructionNumberProblem(m, mCurZn, mCurRm, mCurFab, typed, egy_.cons).empty());
+  }
+  if (mCurZn >= 1 && mCurZn <= common::kMaxZones) {
+    m.ZnName[z] = txtZnNam.Text();
+    number(txtNIZn, m.ZnNIdent[z]);
+    const int n = TypedCount(txtNRmIZ);
+    count(txtNRmIZ, m.ZnNRm[z], n >= 1 && RoomCountProblem(m, mCurZn, n).empty());
+  }
+  if (mCurZn >= 1 && mCurRm >= 1) {
+    m.RmName[z][r] = txtRmNam.Text();
+    m.RmType[z][r] = CodeOf(cboRmTyp);
+    number(txtNIdRm, m.RmNIdent[z][r]);
+    number(txtRmArea, m.RmArea[z][r]);
+    number(txtRmHgt, m.RmHgt[z][r]);
+    number(txtNOcc, m.RmNOcc[z][r]);
+    number(txtVent, m.RmVent[z][r]);
+    number(txtTemp, m.RmTemp[z][r]);
+    number(txtRH, m.RmRH[z][r]);
+    number(txtLgtW, m.RmLgtW[z][r]);
+    number(txtEqpW, m.RmEqpW[z][r]);
+    const int n = TypedCount(txtNFabComp);
+    count(txtNFabComp, m.RmNFab[z][r], FabricCountProblem(m, mCurZn, mCurRm, n).empty());
+  }
+  return d;
+}
+
 // ---- loading ----
 
 void frmEgyCalInput::Form_Load() {
-  auto filling = FillingControls();
   egy_.ConsFormMode = 0;
   txtNZn.SetText("");
   cboZNo.Clear();
@@ -427,9 +467,9 @@ void frmEgyCalInput::Form_Load() {
   FillCodes(cboOrient, kOrientations);
   ClearFabCompControls();
   mEgyModel = egy_.EgyModel;
-  mUnsaved = true;
   ownEci_.clear();
   ownAss_.clear();
+  unreadEci_ = unreadAss_ = {};
 
   const std::string& projFile = prog_.building.Bldg.ProjFile;
   if (projFile.empty()) return;
@@ -445,7 +485,7 @@ void frmEgyCalInput::Form_Load() {
   if (cons.outcome != ConsLoad::Read) return;
 
   for (forms::CommandButton* b : {&cmdEntNZn, &cmdEntNRm, &cmdEntRmChar, &cmdEntComp}) b->SetFontBold(false);
-  if (common::FindExisting(eci)) mnuFLoad_Click();
+  if (common::FindExisting(eci)) LoadBuildingData();
 }
 
 // ---- counts ----
@@ -504,7 +544,6 @@ void frmEgyCalInput::cmdEntComp_Click() { StoreFabCompData(); }
 // ---- selections ----
 
 void frmEgyCalInput::cboZNo_Click() {
-  auto filling = FillingControls();  // a selection shows; only what the user changes is an edit
   if (mCurZn > 0) {
     StoreFabCompData();
     StoreRmData();
@@ -523,7 +562,6 @@ void frmEgyCalInput::cboZNo_Click() {
 }
 
 void frmEgyCalInput::cboRmNo_Click() {
-  auto filling = FillingControls();  // a selection shows; only what the user changes is an edit
   if (mCurZn >= 1 && mCurRm >= 1) {
     StoreFabCompData();
     StoreRmData();
@@ -553,7 +591,6 @@ void frmEgyCalInput::cboRmNo_Click() {
 }
 
 void frmEgyCalInput::cboFabComp_Click() {
-  auto filling = FillingControls();  // a selection shows; only what the user changes is an edit
   if (mCurZn < 1 || mCurRm < 1) return;
   if (mCurFab > 0) StoreFabCompData();
   mCurFab = cboFabComp.ListIndex() + 1;
@@ -573,7 +610,6 @@ void frmEgyCalInput::cboFabComp_Click() {
 }
 
 void frmEgyCalInput::cboCompTyp_Click() {
-  Edited();
   int type = cboCompTyp.ListIndex();
   if (type == kRoof || type == kFloorCeiling) cboOrient.SetListIndex(kHorizontal);
 }

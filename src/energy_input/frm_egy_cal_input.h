@@ -83,8 +83,8 @@ class frmEgyCalInput : public forms::Form {
 
   // The constructions `deleted` (in the order they were deleted) were
   // removed from the saved tables: the working model's components, and the
-  // component shown, follow the new numbering, and a changed model is
-  // marked unsaved. False when the window is not loaded.
+  // component shown, follow the new numbering. False when the window is
+  // not loaded.
   bool ConstructionsDeleted(const std::vector<int>& deleted);
 
   // The window's state, for its callers' tests.
@@ -92,7 +92,20 @@ class frmEgyCalInput : public forms::Form {
   int CurZn() const { return mCurZn; }
   int CurRm() const { return mCurRm; }
   int CurFab() const { return mCurFab; }
-  bool Unsaved() const { return mUnsaved; }
+
+  // What Save Building Data would write now: the energy model and the
+  // shading masks with every box of the zone, room and component shown
+  // stored as its Enter step stores it (a zone count typed and not entered
+  // included), and the air-side design. Text a box shows that no store can
+  // take is kept beside them, so that it too differs from what was saved.
+  struct DataShown {
+    common::EnergyModel model;
+    common::PerFabric<std::string> masks;
+    common::AirSideSystemData airSide;
+    std::string untaken;
+    bool operator==(const DataShown&) const = default;
+  };
+  DataShown DataAsShown() const;
 
  protected:
   void Form_Load() override;
@@ -100,21 +113,11 @@ class frmEgyCalInput : public forms::Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  // While the window itself fills its controls, their change events are
-  // no edits of the user's.
-  class Filling {
-   public:
-    explicit Filling(int& depth) : depth_(depth) { ++depth_; }
-    ~Filling() { --depth_; }
-    Filling(const Filling&) = delete;
-    Filling& operator=(const Filling&) = delete;
-
-   private:
-    int& depth_;
+  // A file the window could not read, and the line its replace question
+  // adds about it.
+  struct Unread {
+    std::string file, note;
   };
-  Filling FillingControls() { return Filling(filling_); }
-  // A change of a control by the user marks the data unsaved.
-  void Edited();
 
   void Layout();
   void ClearEgyModel();
@@ -140,9 +143,10 @@ class frmEgyCalInput : public forms::Form {
   static int TypedCount(const forms::TextBox& box);
   // Both files; true when both were written.
   bool SaveBuildingData();
+  // Reads both files into the window (Load Building Data without its
+  // question).
+  void LoadBuildingData();
   void ShowLoadedModel();
-  // Asks while the data are unsaved; false to keep the window open.
-  bool MayClose();
 
   common::Program& prog_;
   common::EnergyInputState& egy_;
@@ -152,11 +156,12 @@ class frmEgyCalInput : public forms::Form {
   int mCurZn = 0;
   int mCurRm = 0;
   int mCurFab = 0;
-  bool mUnsaved = true;
-  int filling_ = 0;  // depth of the window filling its own controls
   // The files read or written since the window loaded: saving to them
   // again asks nothing.
   std::string ownEci_, ownAss_;
+  // The files of the last Load that could not be read (or were not, as the
+  // first could not): a save over them says so in its question.
+  Unread unreadEci_, unreadAss_;
 };
 
 }  // namespace energy_input

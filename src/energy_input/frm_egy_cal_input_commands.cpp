@@ -31,7 +31,6 @@ void frmEgyCalInput::cmdAZn_Click() {
   const int s = mCurZn;
   if (!InsertZone(mEgyModel, egy_.FabShMask, egy_.ASSys, s, n)) return;
   mEgyModel.NoOfZn = static_cast<Integer>(n + 1);
-  mUnsaved = true;
   cboZNo.AddItem(std::to_string(n + 1));
   // Selecting the new zone stores the emptied boxes into it.
   mCurZn = s + 1;
@@ -51,7 +50,6 @@ void frmEgyCalInput::cmdARm_Click() {
   const int s = mCurRm;
   if (!InsertRoom(mEgyModel, egy_.FabShMask, egy_.ASSys, mCurZn, s, n)) return;
   mEgyModel.ZnNRm[static_cast<size_t>(mCurZn)] = static_cast<Integer>(n + 1);
-  mUnsaved = true;
   txtNRmIZ.SetText(std::to_string(n + 1));
   EmptyRmFields();
   cboRmNo.AddItem(std::to_string(n + 1));
@@ -70,7 +68,6 @@ void frmEgyCalInput::cmdAExWall_Click() {
   const int s = mCurFab;
   if (!InsertComponent(mEgyModel, egy_.FabShMask, mCurZn, mCurRm, s, n)) return;
   mEgyModel.RmNFab[static_cast<size_t>(mCurZn)][static_cast<size_t>(mCurRm)] = static_cast<Integer>(n + 1);
-  mUnsaved = true;
   txtNFabComp.SetText(std::to_string(n + 1));
   EmptyFabCompFields();
   cboFabComp.AddItem(std::to_string(n + 1));
@@ -87,7 +84,6 @@ void frmEgyCalInput::cmdDZn_Click() {
   ClearFabCompControls();
   RemoveZone(mEgyModel, egy_.FabShMask, egy_.ASSys, s, n);
   mEgyModel.NoOfZn = static_cast<Integer>(n - 1);
-  mUnsaved = true;
   txtNZn.SetText(std::to_string(n - 1));
   mCurZn = 0;
   FillNumbers(cboZNo, n - 1);
@@ -101,7 +97,6 @@ void frmEgyCalInput::cmdDRm_Click() {
   ClearFabCompControls();
   RemoveRoom(mEgyModel, egy_.FabShMask, egy_.ASSys, mCurZn, s, n);
   mEgyModel.ZnNRm[static_cast<size_t>(mCurZn)] = static_cast<Integer>(n - 1);
-  mUnsaved = true;
   txtNRmIZ.SetText(std::to_string(n - 1));
   FillNumbers(cboRmNo, n - 1);
 }
@@ -113,7 +108,6 @@ void frmEgyCalInput::cmdDExWall_Click() {
   ClearFabCompControls();
   RemoveComponent(mEgyModel, egy_.FabShMask, mCurZn, mCurRm, s, n);
   mEgyModel.RmNFab[static_cast<size_t>(mCurZn)][static_cast<size_t>(mCurRm)] = static_cast<Integer>(n - 1);
-  mUnsaved = true;
   txtNFabComp.SetText(std::to_string(n - 1));
   FillNumbers(cboFabComp, n - 1);
 }
@@ -146,9 +140,7 @@ void frmEgyCalInput::cmdSelShM_Click() {
 
 bool frmEgyCalInput::ConstructionsDeleted(const std::vector<int>& deleted) {
   if (!IsLoaded()) return false;
-  const common::EnergyModel before = mEgyModel;
   RenumberAfterDeletes(mEgyModel, deleted);
-  if (mEgyModel != before) mUnsaved = true;
   // The component shown follows too: its number as typed, and the name.
   if (auto shown = forms::TypedInteger(txtCompC[0].Text()); shown && *shown >= 1 && mCurFab >= 1) {
     const int number = NumberAfterDeletes(*shown, deleted);
@@ -166,9 +158,7 @@ void frmEgyCalInput::mnuESIZn_Click() {
   egy_.EgyModel = mEgyModel;
   // The air-side design is saved with the building data: a change made
   // there is an edit of this window's data.
-  const common::AirSideSystemData before = egy_.ASSys;
   if (windows_.frmSIZn) windows_.frmSIZn().Show(true);
-  if (egy_.ASSys != before) mUnsaved = true;
 }
 
 void frmEgyCalInput::mnuEConstr_Click() {

@@ -1,10 +1,11 @@
 // The energy modelling input's File menu: Load and Save Building Data, and
-// Return, which asks while the data are unsaved.
+// Return; Load and Return ask while the data are unsaved.
 #include <optional>
 #include <string>
 
 #include "common/failure_text.h"
 #include "common/number_text.h"
+#include "common/paths.h"
 #include "common/project_paths.h"
 #include "energy_input/energy_model_files.h"
 #include "energy_input/frm_egy_cal_input.h"
@@ -25,10 +26,14 @@ enum class Dialog { Open, Save };
 
 // The file the user chooses in the dialog, starting from `current`; nothing,
 // once `refusal` has been said, when the dialog is cancelled or names none.
-// A save replaces `own` (the file the window read or wrote) unasked.
+// A save replaces `own` (the file the window read or wrote) unasked, and
+// says so when it would replace a file the window could not read.
 std::optional<std::string> ChooseFile(forms::Form& form, Dialog dialog, const char* title, const char* filter,
-                                      const std::string& current, const char* refusal, const std::string& own = "") {
-  const forms::FileDialogRequest request{title, filter, "", current, own};
+                                      const std::string& current, const char* refusal, const std::string& own = "",
+                                      const std::string& unread = "", const std::string& unreadNote = "") {
+  forms::FileDialogRequest request{title, filter, "", current, own};
+  request.unreadFile = unread;
+  request.unreadNote = unreadNote;
   forms::Platform& platform = form.GetPlatform();
   auto chosen = dialog == Dialog::Open ? platform.OpenFileDialog(request) : platform.SaveFileDialog(request);
   if (chosen && !chosen->empty()) return chosen;
@@ -41,7 +46,6 @@ std::optional<std::string> ChooseFile(forms::Form& form, Dialog dialog, const ch
 // ---- files ----
 
 void frmEgyCalInput::ShowLoadedModel() {
-  auto filling = FillingControls();  // loading leaves the unsaved mark as it was
   txtNZn.SetText(common::DisplayTextInt(mEgyModel.NoOfZn));
   cmdEntNZn_Click();
   if (mEgyModel.NoOfZn < 1 || mEgyModel.ZnNRm[1] < 1 || cboRmNo.ListCount() < 1) return;
@@ -50,6 +54,10 @@ void frmEgyCalInput::ShowLoadedModel() {
 }
 
 void frmEgyCalInput::mnuFLoad_Click() {
+  if (MayEnd()) LoadBuildingData();
+}
+
+void frmEgyCalInput::LoadBuildingData() {
   const std::string& projDir = prog_.building.ProjDir;
   auto chosen =
       ChooseFile(*this, Dialog::Open, "Open Energy Calculation Input File", kEciFilter, egy_.EciFile, kEciReadError);
@@ -63,25 +71,37 @@ void frmEgyCalInput::mnuFLoad_Click() {
   const std::string eci = common::ResolveProjectFile(*chosen, projDir);
   if (!ReadEnergyModelFile(eci, model, masks, why)) {
     MsgBox(common::WithReason(kEciReadError, why));
+    // Neither file is the window's own any more: a save over them asks,
+    // and says why.
+    unreadEci_ = {eci, "It could not be read: " + why + "."};
+    unreadAss_ = {common::ResolveProjectFile(egy_.AssFile, projDir),
+                  "It was not read, as the energy calculation input file could not be."};
+    if (common::SameFile(eci, ownEci_)) ownEci_.clear();
+    if (common::SameFile(unreadAss_.file, ownAss_)) ownAss_.clear();
     return;
   }
   egy_.EciFile = *chosen;
   ownEci_ = eci;
+  unreadEci_ = unreadAss_ = {};
   ClearEgyModel();
   egy_.EgyModel = std::move(model);
   egy_.FabShMask = std::move(masks);
   mEgyModel = egy_.EgyModel;
   ShowLoadedModel();
+  RecordReadOrSaved();
 
   chosen = ChooseFile(*this, Dialog::Open, kAssTitle, kAssFilter, egy_.AssFile, kAssReadError);
   if (!chosen) return;
   const std::string ass = common::ResolveProjectFile(*chosen, projDir);
   if (!ReadAirSideFile(ass, egy_.EgyModel, egy_.ASSys, why)) {
     MsgBox(common::WithReason(kAssReadError, why));
+    unreadAss_ = {ass, "It could not be read: " + why + "."};
+    if (common::SameFile(ass, ownAss_)) ownAss_.clear();
     return;
   }
   egy_.AssFile = *chosen;
   ownAss_ = ass;
+  RecordReadOrSaved();
 }
 
 bool frmEgyCalInput::SaveBuildingData() {
@@ -92,7 +112,7 @@ bool frmEgyCalInput::SaveBuildingData() {
   const std::string& projDir = prog_.building.ProjDir;
   const std::string& projName = prog_.building.Bldg.ProjName;
   auto chosen = ChooseFile(*this, Dialog::Save, "Save Energy Calculation Input File", kEciFilter, egy_.EciFile,
-                           kEciWriteError, ownEci_);
+                           kEciWriteError, ownEci_, unreadEci_.file, unreadEci_.note);
   if (!chosen) return false;
   const std::string eci = common::ResolveProjectFile(*chosen, projDir);
   std::string why;
@@ -104,8 +124,10 @@ bool frmEgyCalInput::SaveBuildingData() {
   egy_.EciFile = *chosen;
   egy_.EgyModel = mEgyModel;
   ownEci_ = eci;
+  unreadEci_ = {};
 
-  chosen = ChooseFile(*this, Dialog::Save, kAssTitle, kAssFilter, egy_.AssFile, kAssWriteError, ownAss_);
+  chosen = ChooseFile(*this, Dialog::Save, kAssTitle, kAssFilter, egy_.AssFile, kAssWriteError, ownAss_,
+                      unreadAss_.file, unreadAss_.note);
   if (!chosen) return false;
   const std::string ass = common::ResolveProjectFile(*chosen, projDir);
   if (!WriteAirSideFile(ass, projName, egy_.EgyModel, egy_.ASSys, why)) {
@@ -114,22 +136,19 @@ bool frmEgyCalInput::SaveBuildingData() {
   }
   egy_.AssFile = *chosen;
   ownAss_ = ass;
-  mUnsaved = false;
+  unreadAss_ = {};
+  RecordReadOrSaved();
   return true;
 }
 
 void frmEgyCalInput::mnuFSave_Click() { SaveBuildingData(); }
 
-bool frmEgyCalInput::MayClose() {
-  return !mUnsaved || SaveBeforeClosing("Save data before closing this form?", [this] { return SaveBuildingData(); });
-}
-
 void frmEgyCalInput::mnuFReturn_Click() {
-  if (MayClose()) Unload();
+  if (MayEnd()) Unload();
 }
 
 void frmEgyCalInput::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayClose()) cancel = 1;
+  if (unloadMode == 0 && !MayEnd()) cancel = 1;
 }
 
 }  // namespace energy_input

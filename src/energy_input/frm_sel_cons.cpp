@@ -1,6 +1,8 @@
 #include "energy_input/frm_sel_cons.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/item_lists.h"
 #include "common/number_text.h"
@@ -89,6 +91,13 @@ frmSelCons::frmSelCons(common::Program& prog, forms::Platform& platform, std::fu
   txtConsNam.OnChange = [this] { DropLineBreaks(txtConsNam); };
   txtMatNam.OnChange = [this] { DropLineBreaks(txtMatNam); };
   txtMatNo.OnChange = [this] { txtMatNo_Change(); };
+  // The work is the tables as Save Constructions writes them (with the
+  // deletions whose references the save renumbers); the edit buffer is
+  // kept in them only by Add as New Construction and Record Changes.
+  EditsRecord<std::pair<common::ConstructionTables, std::vector<int>>>([this] {
+    return std::pair{egy_.cons, deleted_};
+  });
+  AsksBeforeEnding("Save data first?", [this] { return SaveConstructions(); });
 }
 
 void frmSelCons::Layout() {
@@ -271,7 +280,6 @@ void frmSelCons::ClearConsBuffer() {
     egy_.CurLayThk[j] = 0;
     for (auto& prop : egy_.CurLayProp) prop[j] = 0;
   }
-  mUnsaved = true;
 }
 
 void frmSelCons::EmptyLayerBoxes() {
@@ -561,14 +569,18 @@ bool frmSelCons::SaveConstructions() {
     deleted_.clear();
   }
   savedTables_ = egy_.cons;
-  mUnsaved = false;
+  RecordReadOrSaved();
   return true;
 }
 
 void frmSelCons::mnuExit_Click() {
-  if (mUnsaved && !SaveBeforeClosing("Save data first?", [this] { return SaveConstructions(); })) return;
+  if (!MayEnd()) return;
   ClearConsBuffer();
   Unload();
+}
+
+void frmSelCons::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == 0 && !MayEnd()) cancel = 1;
 }
 
 void frmSelCons::Form_Unload(int& cancel) {

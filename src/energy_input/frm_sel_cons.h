@@ -49,7 +49,7 @@ class frmSelCons : public forms::Form {
   void OptWindow_Click();
   void txtMatNo_Change();
 
-  // Empties the edit buffer and sets the unsaved mark.
+  // Empties the edit buffer.
   void ClearConsBuffer();
 
   // The copy of the energy model that an open energy modelling input edits
@@ -62,12 +62,13 @@ class frmSelCons : public forms::Form {
 
   int CurrentLayer() const { return curLay_; }
   int SelectedConstruction() const { return mSelCons; }
-  bool UnsavedMark() const { return mUnsaved; }
 
  protected:
   void Form_Load() override;
   // A window left without saving leaves the tables as the file holds them.
   void Form_Unload(int& cancel) override;
+  // Closing by the frame asks as Exit does.
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void Layout();
@@ -94,7 +95,6 @@ class frmSelCons : public forms::Form {
   bool editMode_ = false;
   int curLay_ = 0;   // the layer shown in the layer controls; 0 none
   int mSelCons = 0;  // the construction last loaded from the list in edit mode
-  bool mUnsaved = false;
   // The constructions deleted since the tables were loaded or saved, in
   // order; their references follow when the constructions are saved.
   std::vector<int> deleted_;

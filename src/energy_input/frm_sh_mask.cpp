@@ -1,5 +1,7 @@
 #include "energy_input/frm_sh_mask.h"
 
+#include <tuple>
+
 #include "common/paths.h"
 #include "common/project_paths.h"
 #include "energy_input/energy_codes.h"
@@ -46,6 +48,10 @@ frmShMask::frmShMask(common::Program& prog, forms::Platform& platform)
   mnuASave.OnClick = [this] { mnuASave_Click(); };
   mnuAExit.OnClick = [this] { mnuAExit_Click(); };
   cmdGO.OnClick = [this] { cmdGO_Click(); };
+  // The work is the mask last generated, with what it was generated for:
+  // unsaved from a Generate until a Save writes it.
+  EditsRecord<std::tuple<int, WindowShading, ShadingMask>>([this] { return std::tuple{orientation_, dims_, mask_}; });
+  AsksBeforeEnding("Save shading mask before closing this form?", [this] { return SaveMask(); });
 }
 
 void frmShMask::Layout() {
@@ -117,8 +123,8 @@ void frmShMask::mnuACal_Click() { Generate(); }
 // when a new mask is made: a refused Generate leaves both as they were.
 bool frmShMask::Generate() {
   lblCurDir.SetCaption("Shading mask generation in progress ...");
-  orientation_ = cboOri.ListIndex();
-  if (orientation_ < 1) {
+  const int orientation = cboOri.ListIndex();
+  if (orientation < 1) {
     MsgBox("Window orientation not yet set !");
     return false;
   }
@@ -126,39 +132,51 @@ bool frmShMask::Generate() {
   if (!ReadBox(txtWW, dims.W) || !ReadBox(txtWH, dims.H) || !ReadBox(txtOP, dims.OP) || !ReadBox(txtDT, dims.DT) ||
       !ReadBox(txtLP, dims.LP) || !ReadBox(txtDL, dims.DL) || !ReadBox(txtRP, dims.RP) || !ReadBox(txtDR, dims.DR))
     return false;
-  std::string problem = GenerateShadingMask(orientation_, dims, mask_);
+  ShadingMask mask = mask_;
+  std::string problem = GenerateShadingMask(orientation, dims, mask);
   if (!problem.empty()) {
     MsgBox(problem);
     return false;
   }
+  orientation_ = orientation;
   dims_ = dims;
+  mask_ = mask;
   return true;
 }
 
-void frmShMask::mnuASave_Click() {
+void frmShMask::mnuASave_Click() { SaveMask(); }
+
+bool frmShMask::SaveMask() {
   const std::string& name = txtShMaskFNam.Text();
   if (name.empty()) {
     MsgBox("No name given to shading mask yet!");
-    return;
+    return false;
   }
   // The mask lands in the project folder: the name may hold no folder.
   if (!common::IsPlainName(name) || name.find_first_of("\r\n") != std::string::npos) {
     MsgBox("Type the name of the shading mask without a folder.");
-    return;
+    return false;
   }
   const std::string fileName = name + ".SHM";
   std::string path = common::ResolveProjectFile(fileName, prog_.building.ProjDir);
   if (path.empty()) {
     MsgBox("The shading mask was not saved: no project is open to hold it.");
-    return;
+    return false;
   }
+  if (common::FileExists(path) && !common::SameFile(path, savedPath_) &&
+      MsgBox(fileName + " already exists in the project folder. Replace it?", forms::MsgButtons::YesNoDefaultNo) !=
+          forms::MsgResult::Yes)
+    return false;
   Single mean = RoundShadingMask(mask_);
   std::string why;
   if (!WriteShadingMaskFile(path, mask_, mean, cboOri.Text(), dims_, fileName, why)) {
     MsgBox("The shading mask was not saved: " + path + " could not be written (" + why + ").");
-    return;
+    return false;
   }
+  savedPath_ = path;
   lblCurDir.SetCaption("Shading mask generated and saved.");
+  RecordReadOrSaved();
+  return true;
 }
 
 // Saves only a mask just made: after a refused Generate the file would hold
@@ -167,6 +185,12 @@ void frmShMask::cmdGO_Click() {
   if (Generate()) mnuASave_Click();
 }
 
-void frmShMask::mnuAExit_Click() { Unload(); }
+void frmShMask::mnuAExit_Click() {
+  if (MayEnd()) Unload();
+}
+
+void frmShMask::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == 0 && !MayEnd()) cancel = 1;
+}
 
 }  // namespace energy_input

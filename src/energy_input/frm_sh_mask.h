@@ -35,6 +35,8 @@ class frmShMask : public forms::Form {
 
  protected:
   void Form_Load() override;
+  // Closing by the frame asks as Exit does.
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void Layout();
@@ -42,11 +44,16 @@ class frmShMask : public forms::Form {
   bool Generate();
   // The number in a box, or nothing after telling the user it is too large.
   bool ReadBox(const forms::TextBox& box, common::Single& value);
+  // Save; true when the mask was written. A file of the project that this
+  // window did not write is replaced only after the user agreed.
+  bool SaveMask();
 
   common::Program& prog_;
   int orientation_ = 0;
   WindowShading dims_;
   ShadingMask mask_{};
+  // The file this window last wrote: saving to it again asks nothing.
+  std::string savedPath_;
 };
 
 }  // namespace energy_input

@@ -61,6 +61,16 @@ frmSIZn::frmSIZn(common::Program& prog, forms::Platform& platform)
   mnuFSave.OnClick = [this] { mnuFSave_Click(); };
   mnuFExit.OnClick = [this] { mnuFExit_Click(); };
   cmdSaQ.OnClick = [this] { cmdSaQ_Click(); };
+  // The design as Save Data would give it back now, typed values included.
+  EditsRecord<std::pair<common::AirSideSystemData, std::string>>([this] {
+    std::pair<common::AirSideSystemData, std::string> shown{asSys_, ""};
+    StoreShown(shown.first, &shown.second);
+    return shown;
+  });
+  AsksBeforeEnding("Save Data before closing this form?", [this] {
+    mnuFSave_Click();
+    return true;
+  });
 }
 
 void frmSIZn::Layout() {
@@ -138,26 +148,32 @@ void frmSIZn::LoadZone() {
   cboASTyp.SetListIndex(as >= 0 && as < cboASTyp.ListCount() ? as : -1);
   cboFATyp.SetListIndex(fa >= 0 && fa < cboFATyp.ListCount() ? fa : -1);
   if (egy_.SIZnCurZn > 0) cboZnRm.SetListIndex(0);
-  changed_ = false;
+  RecordReadOrSaved();
 }
 
-void frmSIZn::StoreZnRmData() {
+void frmSIZn::StoreShown(common::AirSideSystemData& into, std::string* untaken) {
   const size_t z = static_cast<size_t>(mCurZn);
-  asSys_.ASTyp[z] = CodeOf(cboASTyp);
-  asSys_.FATyp[z] = CodeOf(cboFATyp);
+  into.ASTyp[z] = CodeOf(cboASTyp);
+  into.FATyp[z] = CodeOf(cboFATyp);
   if (curRow_ < 0) return;
   const size_t r = static_cast<size_t>(curRow_);
-  StoreTyped(*this, txtZnRmD[0], asSys_.DsgSensLd[0][z][r]);
-  StoreTyped(*this, txtZnRmD[1], asSys_.DsgTotLd[0][z][r]);
-  StoreTyped(*this, txtZnRmD[2], asSys_.DsgSAFlow[0][z][r]);
-  if (curRow_ > 0) return;
-  StoreTyped(*this, txtZnRmD[3], asSys_.DsgFanPres[0][z]);
-  StoreTyped(*this, txtZnRmD[4], asSys_.DsgFanPwr[0][z]);
-  StoreTyped(*this, txtZnRmD[5], asSys_.DsgCHWFlow[0][z]);
+  common::Single* fields[6] = {&into.DsgSensLd[0][z][r], &into.DsgTotLd[0][z][r], &into.DsgSAFlow[0][z][r],
+                               &into.DsgFanPres[0][z],   &into.DsgFanPwr[0][z],   &into.DsgCHWFlow[0][z]};
+  // The zone row has six values, a room row three.
+  for (size_t i = 0; i < (curRow_ > 0 ? 3u : 6u); ++i) {
+    if (!untaken) {
+      StoreTyped(*this, txtZnRmD[i], *fields[i]);
+    } else if (auto v = forms::BoxSingle(txtZnRmD[i])) {
+      *fields[i] = *v;
+    } else {
+      *untaken += txtZnRmD[i].FullName() + "=" + txtZnRmD[i].Text() + "\n";
+    }
+  }
 }
 
+void frmSIZn::StoreZnRmData() { StoreShown(asSys_, nullptr); }
+
 void frmSIZn::cboZnRm_Click() {
-  changed_ = true;
   if (cboZnRm.ListIndex() < 0) return;
   StoreZnRmData();
   curRow_ = cboZnRm.ListIndex();
@@ -184,8 +200,8 @@ void frmSIZn::cboZnRm_Click() {
   }
 }
 
-void frmSIZn::cboASTyp_Click() { changed_ = true; }
-void frmSIZn::cboFATyp_Click() { changed_ = true; }
+void frmSIZn::cboASTyp_Click() {}
+void frmSIZn::cboFATyp_Click() {}
 
 void frmSIZn::cmdNxRm_Click() {
   if (curRow_ < RoomCount() && curRow_ + 1 < cboZnRm.ListCount()) cboZnRm.SetListIndex(curRow_ + 1);
@@ -214,26 +230,15 @@ void frmSIZn::cmdPrZn_Click() {
 void frmSIZn::mnuFSave_Click() {
   StoreZnRmData();
   egy_.ASSys = asSys_;
-  changed_ = false;
-}
-
-bool frmSIZn::MayClose() {
-  // A value typed and not yet taken by a pick is taken here, as every other
-  // command takes it, and counts as a change when it differs from ASSys.
-  StoreZnRmData();
-  if (asSys_ != egy_.ASSys) changed_ = true;
-  return !changed_ || SaveBeforeClosing("Save Data before closing this form?", [this] {
-    mnuFSave_Click();
-    return true;
-  });
+  RecordReadOrSaved();
 }
 
 void frmSIZn::mnuFExit_Click() {
-  if (MayClose()) Unload();
+  if (MayEnd()) Unload();
 }
 
 void frmSIZn::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayClose()) cancel = 1;
+  if (unloadMode == 0 && !MayEnd()) cancel = 1;
 }
 
 void frmSIZn::cmdSaQ_Click() {

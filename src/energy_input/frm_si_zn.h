@@ -4,6 +4,8 @@
 // of its rooms. Edits a working copy of the air-side record and gives it
 // back whole on Save Data.
 #include <array>
+#include <string>
+#include <utility>
 
 #include "common/program.h"
 #include "forms/controls.h"
@@ -38,7 +40,6 @@ class frmSIZn : public forms::Form {
 
   int CurrentZone() const { return mCurZn; }
   int CurrentRow() const { return curRow_; }
-  bool Changed() const { return changed_; }
   const common::AirSideSystemData& WorkingCopy() const { return asSys_; }
 
  protected:
@@ -52,13 +53,14 @@ class frmSIZn : public forms::Form {
   // change of zone).
   void LoadZone();
   int RoomCount() const;
-  // Takes what is shown, asks while anything is unsaved; false to stay open.
-  bool MayClose();
+  // The lists and the boxes of the row shown into `into`. With `untaken`,
+  // quietly, the text of each box no store can take added there; without,
+  // such a number is refused with a message.
+  void StoreShown(common::AirSideSystemData& into, std::string* untaken);
 
   common::EnergyInputState& egy_;
   int mCurZn = 0;
   int curRow_ = -1;  // -1 none shown yet, 0 the zone, 1.. a room
-  bool changed_ = false;
   common::AirSideSystemData asSys_;
 };
 

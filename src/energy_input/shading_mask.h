@@ -18,6 +18,7 @@ struct WindowShading {
   common::Single OP = 0, DT = 0;  // overhang projection; its height above the window top
   common::Single LP = 0, DL = 0;  // left fin projection; its distance from the window's left edge
   common::Single RP = 0, DR = 0;  // right fin projection; its distance from the window's right edge
+  bool operator==(const WindowShading&) const = default;
 };
 
 // Computes the mask of a window facing `orientation` (1 N, 2 NE .. 8 NW).

@@ -63,11 +63,11 @@ std::string WithExtension(std::string name, const std::string& ext, bool always)
 
 }  // namespace
 
-bool Platform::AskToReplace(const std::string& path) {
+bool Platform::AskToReplace(const std::string& path, const std::string& note) {
   std::string name = path;
   ModInpCtl::ExtractFileName(name);
-  return MessageBox(name + " already exists.\nDo you want to replace it?", MsgButtons::YesNoDefaultNo, "") ==
-         MsgResult::Yes;
+  return MessageBox(name + " already exists.\n" + (note.empty() ? "" : note + "\n") + "Do you want to replace it?",
+                    MsgButtons::YesNoDefaultNo, "") == MsgResult::Yes;
 }
 
 std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& request) {
@@ -79,7 +79,8 @@ std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& req
     if (!chosen || request.readsChosenFile || !common::FileExists(*chosen) ||
         common::SameFile(*chosen, request.ownFile))
       return chosen;
-    if (AskToReplace(*chosen)) return chosen;
+    const bool unread = common::SameFile(*chosen, request.unreadFile);
+    if (AskToReplace(*chosen, unread ? request.unreadNote : "")) return chosen;
     shown.fileName = *chosen;  // back to the dialog, on the name refused
   }
 }

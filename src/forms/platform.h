@@ -38,6 +38,11 @@ struct FileDialogRequest {
   // Put after a chosen name that does not end in it (in lower or upper
   // case), before the question, so the file asked about is the one saved.
   std::string addedExtension{};
+  // A file the asking window could not read, and a line that says so: when
+  // it is the file chosen, the replace question gives that line, so that no
+  // one replaces what they never saw by habit.
+  std::string unreadFile{};
+  std::string unreadNote{};
 };
 
 class Platform {
@@ -53,8 +58,8 @@ class Platform {
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request);
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request);
   // The replace question about an existing file (No is its default
-  // answer): true for Yes.
-  bool AskToReplace(const std::string& path);
+  // answer), with `note` as a line of its own when given: true for Yes.
+  bool AskToReplace(const std::string& path, const std::string& note = "");
   // The folder a dialog that names none starts in, asked at each dialog:
   // the open project's folder in every window rather than the folder of the
   // last dialog; with no project open, the data folder; empty when neither

@@ -185,7 +185,8 @@ TEST_F(RunCommandsTest, AnotherProjectKeepsNothingOfTheLastOnesResults) {
 // A new project after the sample starts its energy model, air-side
 // systems, plant and services as at start-up: its first saved air-side
 // file holds nothing of the sample's. The energy modelling input, open on
-// the sample, asks about its data first; Cancel there keeps the sample.
+// the sample with a zone name typed, asks about its data first; Cancel
+// there keeps the sample.
 TEST_F(RunCommandsTest, ANewProjectKeepsNothingOfTheLastOnesEnergyData) {
   OpenSampleCopy();
   platform.ExpectOpenDialog(folder.Path() + "office/OFFICE.ECI");
@@ -194,6 +195,7 @@ TEST_F(RunCommandsTest, ANewProjectKeepsNothingOfTheLastOnesEnergyData) {
   ASSERT_GT(prog.energyInput.ASSys.DsgSensLd[0][1][0], 0);
   prog.plant.CPlt.NoOfChr = 2;
   prog.plant.NAC.NoOfLift = 3;
+  windows.frmEgyCalInput().txtZnNam.SetText("Typed");
 
   platform.ExpectMessage("Save data before closing this form?", MsgResult::Cancel);
   main.mnuFNew.Click();

@@ -244,7 +244,7 @@ TEST_F(DeletedConstruction, AModelFileThatCannotBeReadStopsTheSave) {
     const std::string& said = platform.Messages().back();
     EXPECT_EQ(said.rfind(kNotSaved, 0), 0u) << said;
     EXPECT_NE(said.find("T.ECI could not be read ("), std::string::npos) << said;
-    EXPECT_TRUE(cons.UnsavedMark());
+    EXPECT_TRUE(cons.Unsaved());
     platform.ExpectMessage("Save data first?", MsgResult::No);
     cons.mnuExit.Click();
   });

@@ -385,6 +385,7 @@ TEST_F(EnergyInputWindow, FailedLoadChangesNothing) {
   folder.Write("B.ECI", "\"h\"\r\n2\r\n\"Z\"\r\n");
   for (std::optional<std::string> chosen : {std::optional<std::string>(folder.Path() + "B.ECI"),
                                             std::optional<std::string>(), std::optional<std::string>("NONE.ECI")}) {
+    platform.ExpectMessage("Save data before closing this form?", MsgResult::No);
     platform.ExpectOpenDialog(chosen);
     platform.ExpectMessage(kEciReadError);
     w.mnuFLoad.Click();
@@ -400,6 +401,7 @@ TEST_F(EnergyInputWindow, FailedLoadChangesNothing) {
   airSide.ASTyp[1] = 2;
   prog.energyInput.ASSys = airSide;
   folder.Write("B.ASS", "\"h\"\r\n1,1\r\n");
+  platform.ExpectMessage("Save data before closing this form?", MsgResult::No);
   platform.ExpectOpenDialog(folder.Path() + "T.ECI");
   platform.ExpectOpenDialog(folder.Path() + "B.ASS");
   platform.ExpectMessage("Error reading air-side AC system input data file!!");
@@ -447,6 +449,7 @@ TEST_F(EnergyInputWindow, SaveWithARoomCountOutOfRangeStops) {
 
 TEST_F(EnergyInputWindow, SaveFailuresKeepTheDataUnsaved) {
   OpenWith(1);
+  w.txtZnNam.SetText("Typed");
   platform.ExpectSaveDialog(std::nullopt);
   platform.ExpectMessage("Error writing energy input data!!");
   w.mnuFSave.Click();
@@ -463,6 +466,7 @@ TEST_F(EnergyInputWindow, SaveFailuresKeepTheDataUnsaved) {
 
 TEST_F(EnergyInputWindow, ReturnAsksWhileUnsaved) {
   OpenWith(1);
+  w.txtRmArea.SetText("91");
   platform.ExpectMessage("Save data before closing this form?", MsgResult::Cancel);
   w.mnuDirRet.Click();
   EXPECT_TRUE(w.IsLoaded());
@@ -544,6 +548,12 @@ TEST_F(EnergyInputWindow, EditsAfterASaveAreAskedAbout) {
          platform.ExpectMessage("Delete all data for the selected Zone?", MsgResult::OK);
          w.cmdDZn.Click();
        }},
+      {"construction number refused (last: a store would refuse it)",
+       [&] {
+         w.cboRmNo.SetListIndex(0);
+         w.cboFabComp.SetListIndex(0);
+         w.txtCompC[0].SetText("51");
+       }},
   };
   for (const Edit& e : edits) {
     SCOPED_TRACE(e.what);
@@ -563,6 +573,22 @@ TEST_F(EnergyInputWindow, EditsAfterASaveAreAskedAbout) {
   platform.ExpectMessage("Save data before closing this form?", MsgResult::Cancel);
   w.mnuFReturn.Click();
   EXPECT_TRUE(w.IsLoaded());
+}
+
+// A model file that cannot be read is no longer the window's own: a save
+// over it, and over the air-side file not read after it, says so.
+TEST_F(EnergyInputWindow, ASaveOverFilesNotReadSaysSo) {
+  const auto npos = std::string::npos;
+  OpenWith(1);
+  folder.Write("T.ECI", "\"h\"\r\n2\r\n");
+  platform.ExpectOpenDialog(folder.Path() + "T.ECI");
+  platform.ExpectMessage(kEciReadError + std::string("\nunexpected end of file (line 3)"));
+  w.mnuFLoad.Click();
+  for (const char* file : {"T.ECI", "T.ASS"}) platform.ExpectSaveDialog(folder.Path() + file);
+  platform.AllowAnyMessage();  // Yes to both questions
+  w.mnuFSave.Click();
+  EXPECT_NE(platform.Messages().end()[-2].find("T.ECI already exists.\nIt could not be read: unexpected end"), npos);
+  EXPECT_NE(platform.Messages().back().find("T.ASS already exists.\nIt was not read, as the energy"), npos);
 }
 
 // Closing by the window frame asks as Return does.

@@ -161,7 +161,6 @@ TEST_F(ConstructionWindow, HandedOverBufferIsShownReadyToAdd) {
   // Exit right after the save closes without asking.
   w.mnuExit.Click();
   EXPECT_FALSE(w.IsLoaded());
-  EXPECT_TRUE(w.UnsavedMark());  // Exit clears the buffer, which marks it
 }
 
 TEST_F(ConstructionWindow, InsertingLayers) {
@@ -420,25 +419,24 @@ TEST_F(ConstructionWindow, ExitKeepsTheWindowOpenWhenTheSaveFails) {
   WriteConstructions(1);
   OpenEdit();
   prog.energyInput.ConsFile = "no/such/folder/T.CON";
-  w.cmdClr.Click();
+  w.lstCons.SetListIndex(1);
+  w.txtConsNam.SetText("Renamed");
+  w.cmdChg.Click();
   platform.AllowAnyMessage();  // Yes to the question; the failure's text names the system's reason
   w.mnuExit.Click();
   ASSERT_EQ(platform.Messages().size(), 2u);
   EXPECT_EQ(platform.Messages()[0], "Save data first?");
   EXPECT_EQ(platform.Messages()[1].rfind("The constructions were not saved: ", 0), 0u);
   EXPECT_TRUE(w.IsLoaded());
-  EXPECT_TRUE(w.UnsavedMark());
+  EXPECT_TRUE(w.Unsaved());
 }
 
-TEST_F(ConstructionWindow, ExitAsksAfterClearData) {
+// Exit asks only while the tables differ from the file: not after Clear
+// Data alone.
+TEST_F(ConstructionWindow, ExitAfterClearDataAloneAsksNothing) {
   WriteConstructions(1);
   OpenEdit();
-  w.mnuFSaveAll.Click();
   w.cmdClr.Click();
-  platform.ExpectMessage("Save data first?", MsgResult::Cancel);
-  w.mnuExit.Click();
-  EXPECT_TRUE(w.IsLoaded());
-  platform.ExpectMessage("Save data first?", MsgResult::No);
   w.mnuExit.Click();
   EXPECT_FALSE(w.IsLoaded());
 }

@@ -60,7 +60,7 @@ TEST_F(AirSideWindow, OpensOnTheZoneRow) {
   EXPECT_EQ(w.Label3[5].Caption(), "Design Chilled Water Flow Rate (kg/s)");
   EXPECT_EQ(w.txtZnRmD[1].Text(), "48.5");
   EXPECT_EQ(w.txtZnRmD[3].Text(), "750");
-  EXPECT_FALSE(w.Changed());
+  EXPECT_FALSE(w.Unsaved());
 
   w.cboZnRm.SetListIndex(1);
   EXPECT_EQ(w.txtRmNam.Text(), "Z3R1");
@@ -162,7 +162,7 @@ TEST_F(AirSideWindow, ZoneButtonsSaveFirst) {
   w.cmdNxZn.Click();  // the last zone: saved, and it stays
   EXPECT_EQ(w.CurrentZone(), 5);
   EXPECT_EQ(prog.energyInput.ASSys.DsgFanPwr[0][5], 6.5f);
-  EXPECT_FALSE(w.Changed());
+  EXPECT_FALSE(w.Unsaved());
   w.cboFATyp.SetListIndex(2);
   w.cmdPrZn.Click();
   EXPECT_EQ(w.CurrentZone(), 4);

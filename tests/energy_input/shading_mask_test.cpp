@@ -17,6 +17,7 @@ namespace {
 using energy_input::GenerateShadingMask;
 using energy_input::ShadingMask;
 using energy_input::WindowShading;
+using forms::MsgResult;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int S = 5, N = 1, SE = 4;
@@ -230,6 +231,19 @@ TEST_F(ShadingMaskWindow, AFileOfThatNameInTheCurrentFolderIsLeftAlone) {
   w.txtShMaskFNam.SetText("Other");
   w.cmdGO.Click();
   EXPECT_FALSE(common::FileExists(folder.Path() + "Other.SHM"));
+}
+
+// A mask of the project is replaced only after Yes; the file the window
+// wrote itself is replaced unasked.
+TEST_F(ShadingMaskWindow, AProjectMaskIsReplacedOnlyAfterYes) {
+  folder.Write("proj/E_FINS.SHM", "old");
+  Type(5, 1, 1, 0);
+  w.txtShMaskFNam.SetText("E_FINS");
+  platform.ExpectMessage("E_FINS.SHM already exists in the project folder. Replace it?", MsgResult::Yes);
+  w.cmdGO.Click();
+  w.cmdGO.Click();
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_NE(folder.Read("proj/E_FINS.SHM"), "old");
 }
 
 // A failed Generate saves nothing: the file and the stored dimensions stay

@@ -210,13 +210,12 @@ TEST_F(EnergyWidgets, PlantGridCurrentCellIsAlwaysAValueCell) {
 // A first start without a recorded data folder: the sample office opened,
 // the database chosen in its dialog (which leaves the dialogs in the data
 // folder), then the energy input window. It shows the project's model, and
-// Return, Yes and the preset names write the same bytes back. A model that
-// cannot be read is reported with its reason, and the save that Yes starts
-// asks before it writes over that file: No, then the dialog cancelled,
-// keeps it, and the window.
+// Save Building Data with the preset names writes the same bytes back. A
+// model that cannot be read is reported with its reason, and the save asks
+// before it writes over that file, saying it could not be read: No, then
+// the dialog cancelled, keeps it.
 TEST_F(EnergyWidgets, FirstStartShowsTheProjectsModelWhereverADialogLeftOff) {
   const std::string sample = folder.Path() + "office/", source = std::string(OSTREVO_SOURCE_DIR);
-  const std::string save = "Save data before closing this form?";
   struct Row {
     const char* what;
     const char* eci;                 // written over the sample's; nullptr keeps it
@@ -226,14 +225,16 @@ TEST_F(EnergyWidgets, FirstStartShowsTheProjectsModelWhereverADialogLeftOff) {
     std::vector<std::string> told;  // every message, in turn
   };
   const Row rows[] = {
-      {"the sample's model", nullptr, {"OFFICE.ECI", "OFFICE.ASS"}, {"OFFICE.ECI", "OFFICE.ASS"}, 3, {save}},
+      {"the sample's model", nullptr, {"OFFICE.ECI", "OFFICE.ASS"}, {"OFFICE.ECI", "OFFICE.ASS"}, 3, {}},
       {"a damaged model",
        "\"Energy Calculation Input for Project: Office\"\r\n3\r\n\"Ground\"\r\n",
        {"OFFICE.ECI"},
        {"OFFICE.ECI"},
        0,
-       {"Error reading energy calcuation input data file!!\nunexpected end of file (line 4)", save,
-        "OFFICE.ECI already exists.\nDo you want to replace it?", "Error writing energy input data!!"}},
+       {"Error reading energy calcuation input data file!!\nunexpected end of file (line 4)",
+        "OFFICE.ECI already exists.\nIt could not be read: unexpected end of file (line 4).\nDo you want to replace "
+        "it?",
+        "Error writing energy input data!!"}},
   };
   answer = QMessageBox::Yes;
   answersTo = {{"already exists", QMessageBox::No}};
@@ -260,9 +261,8 @@ TEST_F(EnergyWidgets, FirstStartShowsTheProjectsModelWhereverADialogLeftOff) {
     auto& input = wins.frmEgyCalInput();
     EXPECT_EQ(Widget<QComboBox>(input.cboZNo)->count(), row.zones);
     fileAnswers = row.saved;
-    ChooseMenu(input.mnuDirRet);
+    ChooseMenu(input.mnuFSave);
     EXPECT_EQ(messages, row.told);
-    EXPECT_EQ(input.IsLoaded(), row.eci != nullptr);
     EXPECT_EQ(folder.Read("office/OFFICE.ECI"), eci);
     EXPECT_EQ(folder.Read("office/OFFICE.ASS"), ass);
     input.Unload();

@@ -118,12 +118,8 @@ TEST_F(MainWindowWidgets, EveryMenuEntryReachesItsCommand) {
       {"LCC Results", [&] { ChooseMenu(main.mnuViewLCC); }, [&] { return windows.frmLCCResult().Visible(); }},
       {"Overall Results", [&] { ChooseMenu(main.mnuViewRes); }, [&] { return windows.frmResult().Visible(); }},
       {"End Slide Show", [&] { ChooseMenu(main.mnuSSEnd); }, [&] { return main.NoOfSld() == 0; }},
-      {"Exit",
-       [&] {
-         answers = {QMessageBox::No};  // the energy modelling input's data not saved
-         ChooseMenu(main.mnuFileExit);
-       },
-       [&] { return told("Save data before closing this form?") && !Window(main)->isVisible(); }},
+      {"Exit", [&] { ChooseMenu(main.mnuFileExit); },  // the energy modelling input holds nothing to save
+       [&] { return messages.empty() && !Window(main)->isVisible(); }},
   };
   for (const Step& step : steps) {
     step.act();
@@ -159,12 +155,16 @@ TEST_F(ProjectWidgets, OpenAsksBeforeItDropsTheBuildingsUnsavedEdits) {
 }
 
 // The energy input window holds A's air-side fan power, 5 kW typed as 9 and
-// not saved: Exit and the main window's frame close it through its own
-// question first; Cancel there keeps the program running, No drops the
-// edit, Yes saves it; then Exit's own question.
+// not saved, and the building window a floor area typed: Exit and the main
+// window's frame ask the energy input's question first, then Exit's own;
+// Cancel in either keeps the program running with every window and edit,
+// Yes saves the energy data.
 TEST_F(ProjectWidgets, ExitClosesTheEnergyInputThroughItsQuestionFirst) {
   Open(a + "OFFICE.PRJ");
-  Click(main.cmdEnterProjName);  // the building is unsaved from here
+  Click(main.cmdEnterProjName);
+  auto* floorArea = Widget<QLineEdit>(windows.frmBldgSysInput().txtCFA);
+  floorArea->selectAll();
+  QTest::keyClicks(floorArea, "5300");  // the building is unsaved from here
   auto& input = windows.frmEgyCalInput();
   auto& airSide = windows.frmSIZn();
   auto editFanPower = [&] {
@@ -209,7 +209,7 @@ TEST_F(ProjectWidgets, ExitClosesTheEnergyInputThroughItsQuestionFirst) {
     row.exit();
     EXPECT_EQ(messages, row.asked);
     EXPECT_EQ(Window(main)->isVisible(), row.running);
-    EXPECT_EQ(input.IsLoaded(), row.replies.front() == QMessageBox::Cancel);
+    EXPECT_EQ(input.IsLoaded(), row.running);
   }
   auto files = Files(a);
   EXPECT_NE(files["OFFICE.ASS"].find("\r\n4.35,750,9,2.7\r\n"), std::string::npos);

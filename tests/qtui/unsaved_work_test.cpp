@@ -177,6 +177,100 @@ const Row kRows[] = {
     // -- group and component editors --
 
     // -- energy input windows --
+    // Each opens the energy input on A's model; the edits are the user's.
+    {"EnergyInputNothingChanged_Return",
+     [](UnsavedWork& t) {
+       t.fileAnswers = {t.a + "OFFICE.ECI", t.a + "OFFICE.ASS"};
+       t.ChooseMenu(t.main.mnuEditBEUInput);
+     },
+     [](UnsavedWork& t) { t.ChooseMenu(t.windows.frmEgyCalInput().mnuFReturn); },
+     {},
+     {},
+     {},
+     [](UnsavedWork& t) { EXPECT_FALSE(t.windows.frmEgyCalInput().IsLoaded()); }},
+    {"EnergyInputZoneNameTyped_Exit_Cancel",
+     [](UnsavedWork& t) {
+       t.fileAnswers = {t.a + "OFFICE.ECI", t.a + "OFFICE.ASS"};
+       t.ChooseMenu(t.main.mnuEditBEUInput);
+       t.Type(t.windows.frmEgyCalInput().txtZnNam, "East wing");
+     },
+     Exit,
+     {QMessageBox::Cancel},
+     {"Save data before closing this form?"},
+     {},
+     [](UnsavedWork& t) {
+       EXPECT_TRUE(t.Running());
+       EXPECT_EQ(t.Shown(t.windows.frmEgyCalInput().txtZnNam), "East wing");
+     }},
+    {"EnergyInputDamagedModel_Save_No",
+     [](UnsavedWork& t) {
+       t.folder.Write("a/OFFICE.ECI", "\"Energy Calculation Input for Project: Office\"\r\n3\r\n\"Ground\"\r\n");
+       t.fileAnswers = {t.a + "OFFICE.ECI"};  // read and refused: the air-side file is not read
+       t.ChooseMenu(t.main.mnuEditBEUInput);
+     },
+     [](UnsavedWork& t) {
+       t.fileAnswers = {t.a + "OFFICE.ECI"};  // No: back to the dialog, then cancelled
+       t.ChooseMenu(t.windows.frmEgyCalInput().mnuFSave);
+     },
+     {QMessageBox::No},
+     {"OFFICE.ECI already exists.\nIt could not be read: unexpected end of file (line 4).\nDo you want to replace it?",
+      "Error writing energy input data!!"},
+     {"OFFICE.ECI"},
+     [](UnsavedWork& t) {
+       EXPECT_EQ(t.folder.Read("a/OFFICE.ECI"),
+                 "\"Energy Calculation Input for Project: Office\"\r\n3\r\n\"Ground\"\r\n");
+     }},
+    {"ConstructionRecorded_Frame_No",
+     nullptr,
+     [](UnsavedWork& t) {
+       t.fileAnswers = {t.a + "OFFICE.ECI", t.a + "OFFICE.ASS"};
+       t.ChooseMenu(t.main.mnuEditBEUInput);
+       // In the modal construction window: construction 1's first layer
+       // 0.1 -> 0.12 m, Record Changes, the frame close.
+       auto* timer = new QTimer(t.Window(t.main));
+       QObject::connect(timer, &QTimer::timeout, [&t, timer] {
+         auto& cons = t.windows.frmSelCons();
+         QWidget* window = t.Window(cons);
+         if (window == nullptr || !window->isVisible() || QApplication::activeModalWidget() != window) return;
+         timer->stop();
+         timer->deleteLater();
+         cons.lstCons.SetListIndex(1);
+         t.Type(cons.txtMatThk, "0.12");
+         t.Click(cons.cmdChg);
+         window->close();
+       });
+       timer->start(5);
+       t.ChooseMenu(t.windows.frmEgyCalInput().mnuEConstr);
+     },
+     {QMessageBox::No},
+     {"Save data first?"},
+     {},
+     [](UnsavedWork& t) {
+       EXPECT_FALSE(t.windows.frmSelCons().IsLoaded());
+       EXPECT_EQ(t.prog.energyInput.cons.LayThk[1][1], 0.1f);  // as the file holds it
+     }},
+    {"MaskOverAProjectMask_No_Exit_Cancel",
+     [](UnsavedWork& t) {
+       t.fileAnswers = {t.a + "OFFICE.ECI", t.a + "OFFICE.ASS"};
+       t.ChooseMenu(t.main.mnuEditBEUInput);
+       t.ChooseMenu(t.windows.frmEgyCalInput().mnuEShMask);
+       auto& mask = t.windows.frmShMask();
+       mask.cboOri.SetListIndex(5);
+       t.Type(mask.txtWW, "1.2");
+       t.Type(mask.txtWH, "2");
+       t.Type(mask.txtShMaskFNam, "E_FINS");
+     },
+     [](UnsavedWork& t) {
+       t.Click(t.windows.frmShMask().cmdGO);  // generated, not saved over E_FINS.SHM
+       Exit(t);
+     },
+     {QMessageBox::No, QMessageBox::Cancel},
+     {"E_FINS.SHM already exists in the project folder. Replace it?", "Save shading mask before closing this form?"},
+     {},
+     [](UnsavedWork& t) {
+       EXPECT_TRUE(t.Running());
+       EXPECT_TRUE(t.windows.frmShMask().Visible());
+     }},
 
     // -- plant, weighting, cost and LCC windows --
     {"PlantCellEntered_Frame_Yes",

@@ -71,7 +71,7 @@ TEST(RunLeavesWindows, AnOpenConstructionWindowKeepsItsUnsavedEdits) {
   w.cboElmNo.SetListIndex(0);
   ASSERT_EQ(prog->energyInput.CurLayThk[2], 0.3f);
   w.txtMatThk.SetText("0.07");
-  ASSERT_TRUE(w.UnsavedMark());
+  ASSERT_TRUE(w.Unsaved());
 
   const auto tables = prog->energyInput.cons;
   const auto buffer = Buffer(prog->energyInput);
@@ -94,7 +94,7 @@ TEST(RunLeavesWindows, AnOpenConstructionWindowKeepsItsUnsavedEdits) {
   EXPECT_EQ(after, shown);
   EXPECT_EQ(w.CurrentLayer(), 1);
   EXPECT_EQ(w.SelectedConstruction(), 3);
-  EXPECT_TRUE(w.UnsavedMark());
+  EXPECT_TRUE(w.Unsaved());
   EXPECT_TRUE(w.IsLoaded());
 }
 
