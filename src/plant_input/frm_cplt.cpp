@@ -8,6 +8,7 @@
 #include "common/project_paths.h"
 #include "energy_input/energy_file_names.h"
 #include "forms/typed_input.h"
+#include "plant_input/plant_files.h"
 
 namespace plant_input {
 
@@ -137,6 +138,8 @@ frmCPlt::frmCPlt(common::Program& prog, forms::Platform& platform)
   mnuELiftS.OnClick = [this] { mnuELiftS_Click(); };
   mnuEPaDS.OnClick = [this] { mnuEPaDS_Click(); };
   mnuEGasS.OnClick = [this] { mnuEGasS_Click(); };
+  EditsRecord<std::string>([this] { return RecordShown(); });
+  AsksBeforeEnding("Save data before closing this form?", [this] { return StoreAndSave(); });
 }
 
 // Every opening starts idle from the program-wide records; a plant file
@@ -181,7 +184,6 @@ void frmCPlt::Form_Load() {
     c->SetVisible(false);
   mCPlt = plant_.CPlt;
   mNAC = plant_.NAC;
-  mDataChanged = false;
 
   // The project's own files are offered; the names of the files the
   // records hold change only when these are read.
@@ -193,6 +195,31 @@ void frmCPlt::Form_Load() {
       SetPlantMenus();
     }
   }
+  servicesTaken_ = ServicesFileText("", mNAC);
+}
+
+// ---- the record the window edits ----
+
+std::string frmCPlt::RecordShown() {
+  common::CentralPlantData plant = mCPlt;
+  common::NonACServicesData services = mNAC;
+  if (takingServices_ != nullptr) return CentralPlantFileText("", plant) + *takingServices_;
+  std::string refused;
+  if (cmdOK.Visible()) StoreView(plant, services, &refused);
+  return CentralPlantFileText("", plant) + ServicesFileText("", services) + refused;
+}
+
+void frmCPlt::TakeFiles(bool servicesToo) {
+  if (servicesToo) servicesTaken_ = ServicesFileText("", mNAC);
+  takingServices_ = &servicesTaken_;
+  RecordReadOrSaved();
+  takingServices_ = nullptr;
+}
+
+bool frmCPlt::StoreAndSave() {
+  if (mCellEditing) cmdEntCell_Click();
+  if (cmdOK.Visible()) cmdOK_Click();  // a count it refuses keeps the view open
+  return !cmdOK.Visible() && Save();
 }
 
 // ---- the plant type and the pumping scheme ----
@@ -245,24 +272,38 @@ void frmCPlt::SetPlantMenus() {
 
 // ---- one item between the grid and the working copies ----
 
-std::optional<Single> frmCPlt::CellSingle(int row) {
-  if (auto s = forms::CellSingle(msgPlt, row, kValueCol)) return s;
-  MsgBox(msgPlt.TextMatrix(row, 0) + ": the number is too large. The previous value is kept.");
-  return std::nullopt;
+std::string frmCPlt::CellOrBoxText(int row) const {
+  if (mCellEditing && mEditRow == row && mEditCol == kValueCol) return txtData.Text();
+  return msgPlt.TextMatrix(row, kValueCol);
 }
 
-std::optional<Integer> frmCPlt::CellInteger(int row) {
-  double v = common::LeadingNumber(msgPlt.TextMatrix(row, kValueCol));
-  if (auto i = common::ToInteger(v)) return i;
-  MsgBox(msgPlt.TextMatrix(row, 0) + ": the number lies outside -32768 to 32767. The previous value is kept.");
-  return std::nullopt;
+// A cell's shown number stands while its text does; a number that cannot
+// be stored adds its text to `refused`, or else says the value is kept.
+std::optional<Single> frmCPlt::CellSingle(int row, std::string* refused) {
+  const std::string text = refused != nullptr ? CellOrBoxText(row) : msgPlt.TextMatrix(row, kValueCol);
+  auto v =
+      text == msgPlt.TextMatrix(row, kValueCol) ? forms::CellSingle(msgPlt, row, kValueCol) : common::TypedSingle(text);
+  if (!v && refused != nullptr) *refused += "\n?" + text;
+  if (!v && refused == nullptr)
+    MsgBox(msgPlt.TextMatrix(row, 0) + ": the number is too large. The previous value is kept.");
+  return v;
 }
 
-void frmCPlt::StoreItemFromGrid() {
+std::optional<Integer> frmCPlt::CellInteger(int row, std::string* refused) {
+  const std::string text = refused != nullptr ? CellOrBoxText(row) : msgPlt.TextMatrix(row, kValueCol);
+  auto v = forms::TypedInteger(text);
+  if (!v && refused != nullptr) *refused += "\n?" + text;
+  if (!v && refused == nullptr)
+    MsgBox(msgPlt.TextMatrix(row, 0) + ": the number lies outside -32768 to 32767. The previous value is kept.");
+  return v;
+}
+
+void frmCPlt::StoreItemFromGrid(common::CentralPlantData& plant, common::NonACServicesData& services,
+                                std::string* refused) {
   const ItemKind* kind = FindItemKind(mItemType);
   if (kind == nullptr || mItemNo < 1 || mItemNo > kMaxPlantItems) return;
   auto i = static_cast<size_t>(mItemNo);
-  ItemFields f = FieldsOf(mItemType, mCPlt, mNAC);
+  ItemFields f = FieldsOf(mItemType, plant, services);
   if (f.name) (*f.name)[i] = txtSysNam.Text();
   int row = 1;
   if (f.type) {
@@ -271,11 +312,11 @@ void frmCPlt::StoreItemFromGrid() {
       (*f.type)[i] = static_cast<Integer>(cboEqTyp.ListIndex());
     row = 2;
   }
-  int lastRow = RowsInUse(*kind, mCPlt.HRSType);
+  int lastRow = RowsInUse(*kind, plant.HRSType);
   for (auto* values : f.values) {
     if (row > lastRow) break;
-    msgPlt.SetCell(row, kValueCol);
-    if (auto v = CellSingle(row)) (*values)[i] = *v;
+    if (refused == nullptr) msgPlt.SetCell(row, kValueCol);
+    if (auto v = CellSingle(row, refused)) (*values)[i] = *v;
     ++row;
   }
 }
@@ -320,7 +361,7 @@ void frmCPlt::cmdNoEq_Click() {
 }
 
 void frmCPlt::cboEqNo_Click() {
-  if (mItemNo > 0) StoreItemFromGrid();
+  if (mItemNo > 0) StoreItemFromGrid(mCPlt, mNAC, nullptr);
   int k = cboEqNo.ListIndex() + 1;
   if (k >= 1) {
     mItemNo = k;
@@ -383,14 +424,19 @@ void frmCPlt::cmdEntCell_Click() {
 // item, so it is refused here and the view stays open for a correction.
 // A box that the range message emptied stands for the items listed: the
 // stored count, or the list as Add and Del have left it.
-bool frmCPlt::StoreCount(const ItemKind& kind) {
-  ItemFields f = FieldsOf(kind.code, mCPlt, mNAC);
+bool frmCPlt::StoreCount(const ItemKind& kind, common::CentralPlantData& plant, common::NonACServicesData& services,
+                         std::string* refused) {
+  ItemFields f = FieldsOf(kind.code, plant, services);
   if (countRefused_ && txtNoEq.Text().empty()) {
     *f.count = static_cast<Integer>(cboEqNo.ListCount());
     return true;
   }
   double n = std::nearbyint(common::LeadingNumber(txtNoEq.Text()));
   if (n < 0 || n > kMaxPlantItems) {
+    if (refused != nullptr) {
+      *refused += "\n?" + txtNoEq.Text();
+      return true;
+    }
     MsgBox(std::string(kind.countRange) + " " + std::to_string(kMaxPlantItems));
     return false;
   }
@@ -398,25 +444,29 @@ bool frmCPlt::StoreCount(const ItemKind& kind) {
   return true;
 }
 
-void frmCPlt::StorePlant() {
-  if (cboACHRS.ListIndex() >= 0) mCPlt.HRSType = static_cast<Integer>(cboACHRS.ListIndex());
-  if (cboChWPS.ListIndex() >= 0) mCPlt.ChWPSType = static_cast<Integer>(cboChWPS.ListIndex());
-  if (auto h = CellInteger(1)) mCPlt.StartHour = *h;
-  if (auto h = CellInteger(2)) mCPlt.StopHour = *h;
-  int used = static_cast<int>(DesignTempRows(mCPlt.HRSType).size());
+void frmCPlt::StorePlant(common::CentralPlantData& plant, std::string* refused) {
+  if (cboACHRS.ListIndex() >= 0) plant.HRSType = static_cast<Integer>(cboACHRS.ListIndex());
+  if (cboChWPS.ListIndex() >= 0) plant.ChWPSType = static_cast<Integer>(cboChWPS.ListIndex());
+  if (auto h = CellInteger(1, refused)) plant.StartHour = *h;
+  if (auto h = CellInteger(2, refused)) plant.StopHour = *h;
+  int used = static_cast<int>(DesignTempRows(plant.HRSType).size());
   for (int k = 1; k <= used; ++k)
-    if (auto t = CellSingle(k + 2)) mCPlt.DesignTemp[static_cast<size_t>(k)] = *t;
+    if (auto t = CellSingle(k + 2, refused)) plant.DesignTemp[static_cast<size_t>(k)] = *t;
+}
+
+bool frmCPlt::StoreView(common::CentralPlantData& plant, common::NonACServicesData& services, std::string* refused) {
+  if (mItemType == kPlantType) {
+    StorePlant(plant, refused);
+  } else if (const ItemKind* kind = FindItemKind(mItemType)) {
+    if (!StoreCount(*kind, plant, services, refused)) return false;
+    StoreItemFromGrid(plant, services, refused);
+  }
+  return true;
 }
 
 void frmCPlt::cmdOK_Click() {
   if (mCellEditing) return;
-  if (mItemType == kPlantType) {
-    StorePlant();
-  } else if (const ItemKind* kind = FindItemKind(mItemType)) {
-    if (!StoreCount(*kind)) return;
-    StoreItemFromGrid();
-  }
-  GoIdle();
+  if (StoreView(mCPlt, mNAC, nullptr)) GoIdle();
 }
 
 void frmCPlt::GoIdle() {
@@ -448,7 +498,6 @@ void frmCPlt::GoIdle() {
   msgPlt.SetVisible(false);
   mnuE.SetEnabled(true);
   mnuDirExit.SetEnabled(true);
-  mDataChanged = true;
   cmdOK.SetVisible(false);
 }
 

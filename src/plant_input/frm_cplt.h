@@ -4,7 +4,9 @@
 // lists and the other services' systems, up to 10 items a list. It edits
 // working copies of the plant and services records, one kind of item at
 // a time through the Edit menu, and gives them back to the program-wide
-// records only on Save.
+// records only on Save. Its work is unsaved while the plant and services,
+// as OK would store the screen now, differ from the files last read or
+// saved.
 #include <optional>
 #include <string>
 
@@ -78,7 +80,6 @@ class frmCPlt : public forms::Form {
   // The window's state, for the windows that look at it and for tests.
   int ItemType() const { return mItemType; }
   int ItemNo() const { return mItemNo; }
-  bool DataChanged() const { return mDataChanged; }
   bool CellEditing() const { return mCellEditing; }
   const common::CentralPlantData& WorkingPlant() const { return mCPlt; }
   const common::NonACServicesData& WorkingServices() const { return mNAC; }
@@ -90,35 +91,51 @@ class frmCPlt : public forms::Form {
  private:
   void OpenListView(ItemCode code);
   void BeginView(int code);
-  void StoreItemFromGrid();
+  // The screen of the open view into `plant` and `services`, as OK stores
+  // it. With `refused` null these are the working copies: a number that
+  // cannot be stored is kept out with a message, and a count out of range
+  // is refused (false). Otherwise the screen goes into copies quietly, the
+  // in-place box's text as if entered, and every text that cannot be
+  // stored is added to `refused`.
+  bool StoreView(common::CentralPlantData& plant, common::NonACServicesData& services, std::string* refused);
+  void StoreItemFromGrid(common::CentralPlantData& plant, common::NonACServicesData& services, std::string* refused);
   void ShowItemInGrid();
   void SetPlantMenus();
-  bool StoreCount(const ItemKind& kind);
-  void StorePlant();
+  bool StoreCount(const ItemKind& kind, common::CentralPlantData& plant, common::NonACServicesData& services,
+                  std::string* refused);
+  void StorePlant(common::CentralPlantData& plant, std::string* refused);
   void GoIdle();
+  // The plant and services as OK would store the screen now, as their
+  // files' text; while the files are taken, the working copies as the
+  // files now hold them.
+  std::string RecordShown();
+  // The files now hold the working copies (only the plant's when
+  // `servicesToo` is false): they become the record last read or saved.
+  void TakeFiles(bool servicesToo);
+  // Yes to the question: the open view stored as OK stores it, then Save.
+  bool StoreAndSave();
+  enum class FilesRead { None, Plant, Both };
   // The two files of Load, each into its record and the window's copy,
-  // their dialogs preset to the names given; true when a file was read.
-  bool LoadFiles(const std::string& wssPreset, const std::string& nacPreset);
+  // their dialogs preset to the names given.
+  FilesRead LoadFiles(const std::string& wssPreset, const std::string& nacPreset);
   // A file's name for its dialog: `name`, or when none is known the
   // project's own file with `extension`.
   std::string Preset(const std::string& name, const char* extension) const;
   void ShowLoadedInView();
   // Both files; true when both were written.
   bool Save();
-  // Asks about unsaved edits before they are dropped (Exit, Load): false
-  // keeps them.
-  bool MayDropEdits();
-  // Reads a value cell under the leading-number rule; nullopt (after a
-  // message) when the number lies beyond the field's range.
-  std::optional<common::Single> CellSingle(int row);
-  std::optional<common::Integer> CellInteger(int row);
+  // Reads a value cell under the leading-number rule; nullopt when the
+  // number lies beyond the field's range (see StoreView for `refused`).
+  std::optional<common::Single> CellSingle(int row, std::string* refused);
+  std::optional<common::Integer> CellInteger(int row, std::string* refused);
+  // A value cell's text, or the in-place box's while it edits that cell.
+  std::string CellOrBoxText(int row) const;
 
   common::Program& prog_;
   common::PlantState& plant_;
 
   int mItemType = 0;
   int mItemNo = 0;
-  bool mDataChanged = false;
   bool mCellEditing = false;
   // The count box was emptied by the range message and not typed in since:
   // OK then keeps the items listed rather than reading the empty box as 0.
@@ -130,6 +147,10 @@ class frmCPlt : public forms::Form {
   // The plant and services files read or written since the window loaded:
   // saving to them again asks nothing.
   std::string ownWss_, ownNac_;
+  // The services' text as last read or saved, for a load that reads the
+  // plant's file alone; while the files are taken, what they hold.
+  std::string servicesTaken_;
+  const std::string* takingServices_ = nullptr;
 };
 
 }  // namespace plant_input

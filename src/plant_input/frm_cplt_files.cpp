@@ -12,18 +12,23 @@ constexpr const char* kServicesFilter = "Non-AC Services Input Data File (*.NAC)
 
 }  // namespace
 
-// Edits confirmed with OK and not yet saved are asked about first, as
-// Exit does; Cancel, or a save that did not complete, ends the load.
+// Unsaved work is asked about first, as Exit does; Cancel, or a save that
+// did not complete, ends the load.
 // Each file is read whole before the record takes it, and a name is kept
 // only for a file read: a cancelled dialog or a file that cannot be read
 // (which says why) changes no data and no name, neither the records nor the
 // window's unsaved edits. Once the plant file is read the window shows it;
 // the services follow only when their file is read too. Either way the
 // equipment menus follow the window's plant, and a view left open shows
-// what was loaded.
+// what was loaded. What was read is the record last read: with the plant's
+// file alone, the services' edits stay unsaved.
 void frmCPlt::mnuFLoad_Click() {
-  if (mCellEditing || !MayDropEdits()) return;
-  if (LoadFiles(Preset(plant_.WssFile, "WSS"), Preset(plant_.NacFile, "NAC"))) ShowLoadedInView();
+  if (mCellEditing || !MayEnd()) return;
+  const FilesRead read = LoadFiles(Preset(plant_.WssFile, "WSS"), Preset(plant_.NacFile, "NAC"));
+  if (read != FilesRead::None) {
+    ShowLoadedInView();
+    TakeFiles(read == FilesRead::Both);
+  }
   SetPlantMenus();
 }
 
@@ -33,28 +38,28 @@ std::string frmCPlt::Preset(const std::string& name, const char* extension) cons
   return energy_input::EnergyFileName(projFile, extension);
 }
 
-bool frmCPlt::LoadFiles(const std::string& wssPreset, const std::string& nacPreset) {
+frmCPlt::FilesRead frmCPlt::LoadFiles(const std::string& wssPreset, const std::string& nacPreset) {
   auto& platform = GetPlatform();
   std::string error;
   auto path = platform.OpenFileDialog({"Read Central Plant Input Data", kPlantFilter, "", wssPreset});
-  if (!path) return false;
+  if (!path) return FilesRead::None;
   if (!ReadCentralPlantFile(*path, plant_.CPlt, error)) {
     MsgBox("The central plant input file could not be read: " + error + ". The plant data are unchanged.");
-    return false;
+    return FilesRead::None;
   }
   plant_.WssFile = *path;
   ownWss_ = *path;
   mCPlt = plant_.CPlt;
   auto nac = platform.OpenFileDialog({"Read Input Data For Non-AC Services", kServicesFilter, "", nacPreset});
-  if (!nac) return true;
+  if (!nac) return FilesRead::Plant;
   if (!ReadServicesFile(*nac, plant_.NAC, error)) {
     MsgBox("The non-AC services input file could not be read: " + error + ". The services data are unchanged.");
-    return true;
+    return FilesRead::Plant;
   }
   plant_.NacFile = *nac;
   ownNac_ = *nac;
   mNAC = plant_.NAC;
-  return true;
+  return FilesRead::Both;
 }
 
 // The view open during a load showed the plant it replaced: it is filled
@@ -82,8 +87,9 @@ void frmCPlt::mnuFSave_Click() {
 // at any point leaves the run computing what it computed before. The
 // program-wide records and names take the window's data only once both
 // files are written. A cancelled dialog ends the save quietly and a file
-// that cannot be written says why; either way the edits stay marked
-// unsaved, since the files do not hold them.
+// that cannot be written says why; either way the edits stay unsaved, since
+// the files do not hold them. A view still open is not saved: what it
+// shows stays unsaved.
 bool frmCPlt::Save() {
   auto& platform = GetPlatform();
   const std::string& projName = prog_.building.Bldg.ProjName;
@@ -108,7 +114,7 @@ bool frmCPlt::Save() {
   plant_.NAC = mNAC;
   plant_.WssFile = *path;
   plant_.NacFile = *nac;
-  mDataChanged = false;
+  TakeFiles(true);
   return true;
 }
 

@@ -137,19 +137,15 @@ void frmCPlt::txtSysNam_Change() { forms::DropLineBreaks(txtSysNam); }
 
 // ---- Exit ----
 
-bool frmCPlt::MayDropEdits() {
-  return !mDataChanged || SaveBeforeClosing("Save data before closing this form?", [this] { return Save(); });
-}
-
 void frmCPlt::mnuFExit_Click() {
-  if (mCellEditing) return;
-  if (!MayDropEdits()) return;
+  if (mCellEditing || !MayEnd()) return;
   Unload();
 }
 
-// Closing the window by its frame asks like Exit does.
+// Closing the window by its frame asks like Exit does, also while a cell
+// is being edited: Yes stores the cell and the view first.
 void frmCPlt::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayDropEdits()) cancel = 1;
+  if (unloadMode == 0 && !MayEnd()) cancel = 1;
 }
 
 }  // namespace plant_input

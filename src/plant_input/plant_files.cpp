@@ -220,11 +220,11 @@ bool ReadServicesFile(const std::string& path, common::NonACServicesData& servic
   return true;
 }
 
-bool WriteCentralPlantFile(const std::string& path, const std::string& projName, const common::CentralPlantData& p,
-                           std::string& error) {
+namespace {
+
+bool PlantText(DataWriter& w, const std::string& projName, const common::CentralPlantData& p, std::string& error) {
   std::string head = std::string(kPlantHead) + projName;
   if (!CheckHead(head, error) || !CheckPlant(p, error)) return false;
-  DataWriter w;
   w.Str(head).EndLine();
   w.Int(p.HRSType).EndLine();
   w.Int(p.ChWPSType).EndLine();
@@ -263,14 +263,12 @@ bool WriteCentralPlantFile(const std::string& path, const std::string& projName,
         .SngExact(p.FAUFanPower[i])
         .SngExact(p.FAUChWFlow[i])
         .EndLine();
-  return common::WriteDataFile(path, w, &error);
+  return true;
 }
 
-bool WriteServicesFile(const std::string& path, const std::string& projName, const common::NonACServicesData& s,
-                       std::string& error) {
+bool ServicesText(DataWriter& w, const std::string& projName, const common::NonACServicesData& s, std::string& error) {
   std::string head = std::string(kServicesHead) + projName;
   if (!CheckHead(head, error) || !CheckServices(s, error)) return false;
-  DataWriter w;
   w.Str(head).EndLine();
   WriteSystems(w, s.NoOfAddElec, s.AddElecName, s.AddElecPower, s.AddElecHours, s.AddElecLF);
   WriteSystems(w, s.NoOfFS, s.FSName, s.FSPower, s.FSHours, s.FSLF);
@@ -286,7 +284,42 @@ bool WriteServicesFile(const std::string& path, const std::string& projName, con
         .SngExact(s.GasLF[i])
         .EndLine();
   }
-  return common::WriteDataFile(path, w, &error);
+  return true;
+}
+
+// A record the writer refuses stands for the reason, which no file's text
+// equals.
+std::string TextOf(bool written, const DataWriter& w, const std::string& error) {
+  if (!written) return "refused: " + error;
+  return w.Ok() ? w.Text() : "refused: " + w.Error();
+}
+
+}  // namespace
+
+bool WriteCentralPlantFile(const std::string& path, const std::string& projName, const common::CentralPlantData& plant,
+                           std::string& error) {
+  DataWriter w;
+  return PlantText(w, projName, plant, error) && common::WriteDataFile(path, w, &error);
+}
+
+bool WriteServicesFile(const std::string& path, const std::string& projName, const common::NonACServicesData& services,
+                       std::string& error) {
+  DataWriter w;
+  return ServicesText(w, projName, services, error) && common::WriteDataFile(path, w, &error);
+}
+
+std::string CentralPlantFileText(const std::string& projName, const common::CentralPlantData& plant) {
+  DataWriter w;
+  std::string error;
+  const bool written = PlantText(w, projName, plant, error);
+  return TextOf(written, w, error);
+}
+
+std::string ServicesFileText(const std::string& projName, const common::NonACServicesData& services) {
+  DataWriter w;
+  std::string error;
+  const bool written = ServicesText(w, projName, services, error);
+  return TextOf(written, w, error);
 }
 
 }  // namespace plant_input

@@ -23,4 +23,9 @@ bool ReadServicesFile(const std::string& path, common::NonACServicesData& servic
 bool WriteServicesFile(const std::string& path, const std::string& projName, const common::NonACServicesData& services,
                        std::string& error);
 
+// The text the writers write for a record; for a record they refuse, the
+// reason, which differs from every file's text.
+std::string CentralPlantFileText(const std::string& projName, const common::CentralPlantData& plant);
+std::string ServicesFileText(const std::string& projName, const common::NonACServicesData& services);
+
 }  // namespace plant_input

@@ -91,7 +91,7 @@ TEST_F(CPltOnQt, MistypedChillerCountThenOkKeepsTheList) {
   Click(w.cmdOK);
   EXPECT_EQ(w.WorkingPlant().NoOfChr, 2);
   EXPECT_EQ(w.WorkingPlant().ChrCap[0][2], 320.0f);
-  EXPECT_TRUE(w.DataChanged());
+  EXPECT_FALSE(w.Unsaved());  // the list as it was: nothing to save
   Menu(w.mnuEChillers);
   EXPECT_EQ(count->text(), "2");
   EXPECT_EQ(items->count(), 2);

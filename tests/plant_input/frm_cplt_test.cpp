@@ -130,7 +130,7 @@ TEST_F(CPltTest, AnExistingPlantFileIsOfferedAtOpeningAndSetsTheMenus) {
   EXPECT_TRUE(w->mnuECTrs.Enabled());
   EXPECT_FALSE(w->mnuESWPs.Enabled());
   EXPECT_TRUE(w->mnuESLPs.Enabled());
-  EXPECT_FALSE(w->DataChanged());
+  EXPECT_FALSE(w->Unsaved());
 }
 
 TEST_F(CPltTest, PlantTypeLaysOutDesignTemperaturesAndMenus) {
@@ -208,7 +208,7 @@ TEST_F(CPltTest, ChangingThePlantTypeKeepsValuesOfRowsItNoLongerUses) {
   EXPECT_EQ(Plant().StartHour, 6);
   EXPECT_EQ(Plant().StopHour, 8);
   EXPECT_EQ(w->lblSysDes.Caption(), "Select item to Edit");
-  EXPECT_TRUE(w->DataChanged());
+  EXPECT_TRUE(w->Unsaved());
   EXPECT_EQ(prog.plant.CPlt.HRSType, 2);  // only Save hands it over
   EXPECT_FALSE(w->mnuECWPs.Enabled());
 }
@@ -648,13 +648,13 @@ TEST_F(CPltTest, NamesKeepDoubleQuotesAsTyped) {
   EXPECT_EQ(Plant().AddHVACName[1], "Fan \"A\"");
 }
 
-TEST_F(CPltTest, ExitAsksOnlyAfterAnOkSinceTheLastSave) {
+TEST_F(CPltTest, ExitAsksOnlyWhileUnsaved) {
   Open();
   w->mnuEFSerS.Click();
   EXPECT_FALSE(w->mnuDirExit.Enabled());
   w->mnuDirExit.Click();  // disabled in a view
   EXPECT_TRUE(w->IsLoaded());
-  w->mnuFExit.Click();  // nothing confirmed yet: no question
+  w->mnuFExit.Click();  // nothing changed: no question
   EXPECT_FALSE(w->IsLoaded());
 
   // Opened again: idle, with its Edit menu and Exit usable.
@@ -707,7 +707,7 @@ TEST_F(CPltTest, YesThenCancelledSaveKeepsTheWindowAndItsEditsUnsaved) {
   platform.ExpectSaveDialog(std::nullopt);
   w->mnuFExit.Click();
   EXPECT_TRUE(w->IsLoaded());
-  EXPECT_TRUE(w->DataChanged());
+  EXPECT_TRUE(w->Unsaved());
   EXPECT_EQ(prog.plant.NAC.LiftName[1], "");  // not saved: not handed over
   EXPECT_EQ(platform.Dialogs().back().title, "Save Central Plant Input Data");
 
@@ -716,7 +716,7 @@ TEST_F(CPltTest, YesThenCancelledSaveKeepsTheWindowAndItsEditsUnsaved) {
   platform.ExpectSaveDialog(std::nullopt);
   w->UserClose();
   EXPECT_TRUE(w->IsLoaded());
-  EXPECT_TRUE(w->DataChanged());
+  EXPECT_TRUE(w->Unsaved());
 
   platform.ExpectMessage(kSaveQuestion, MsgResult::Yes);
   platform.ExpectSaveDialog(folder.Path() + "T.WSS");
@@ -752,7 +752,7 @@ TEST_F(CPltTest, SaveWritesBothFilesAndLoadReadsThemBack) {
   platform.ExpectSaveDialog(wss);
   platform.ExpectSaveDialog(nac);
   w->mnuFSave.Click();
-  EXPECT_FALSE(w->DataChanged());
+  EXPECT_FALSE(w->Unsaved());
   EXPECT_EQ(platform.Dialogs()[0].fileName, "OLD.WSS");
   EXPECT_EQ(platform.Dialogs()[1].title, "Save Input Data For Non-AC Services");
   EXPECT_EQ(prog.plant.WssFile, wss);
@@ -791,7 +791,7 @@ TEST_F(CPltTest, CancelledOrFailedLoadsKeepTheRecords) {
   w->mnuFLoad.Click();
   EXPECT_EQ(prog.plant.CPlt, plant_test::OfficePlant());
   EXPECT_EQ(Plant().StartHour, 5);
-  EXPECT_TRUE(w->DataChanged());       // Load leaves it alone
+  EXPECT_TRUE(w->Unsaved());           // Load leaves it alone
   EXPECT_TRUE(w->mnuECTrs.Enabled());  // the menus follow the window's water-cooled plant
   auto edited = Plant();
 
@@ -854,7 +854,7 @@ TEST_F(CPltTest, CancelledOrFailedSaves) {
   platform.ExpectSaveDialog(std::nullopt);
   w->mnuFSave.Click();
   EXPECT_EQ(prog.plant.CPlt.StartHour, 0);
-  EXPECT_TRUE(w->DataChanged());
+  EXPECT_TRUE(w->Unsaved());
 
   // A file that cannot be written says so and the edits stay unsaved; Exit
   // with Yes then keeps the window open.
@@ -866,7 +866,7 @@ TEST_F(CPltTest, CancelledOrFailedSaves) {
   w->mnuFSave.Click();
   ASSERT_EQ(platform.Messages().size(), 1u);
   EXPECT_EQ(platform.Messages()[0].rfind("The central plant input file could not be saved: ", 0), 0u);
-  EXPECT_TRUE(w->DataChanged());
+  EXPECT_TRUE(w->Unsaved());
   platform.ExpectMessage(kSaveQuestion, MsgResult::Yes);
   platform.ExpectSaveDialog(folder.Path() + "no/such/folder/P.WSS");
   platform.ExpectSaveDialog(folder.Path() + "P.NAC");
@@ -878,12 +878,23 @@ TEST_F(CPltTest, CancelledOrFailedSaves) {
   platform.ExpectSaveDialog(std::nullopt);
   w->mnuFSave.Click();
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "P.WSS"));
-  EXPECT_TRUE(w->DataChanged());
+  EXPECT_TRUE(w->Unsaved());
   platform.ExpectSaveDialog(folder.Path() + "P.WSS");
   platform.ExpectSaveDialog(folder.Path() + "P.NAC");
   w->mnuFSave.Click();
-  EXPECT_FALSE(w->DataChanged());
+  EXPECT_FALSE(w->Unsaved());
   EXPECT_EQ(prog.plant.CPlt.StartHour, 9);
+
+  // A view left open through Save keeps its entered hour unsaved, as it
+  // does one beyond the field.
+  w->mnuEType.Click();
+  Enter(1, "40000");
+  EXPECT_TRUE(w->Unsaved());
+  Enter(1, "10");
+  platform.ExpectSaveDialog(folder.Path() + "P.WSS");
+  platform.ExpectSaveDialog(folder.Path() + "P.NAC");
+  w->mnuFSave.Click();
+  EXPECT_TRUE(w->Unsaved());
 }
 
 }  // namespace

@@ -117,6 +117,27 @@ std::function<void(UnsavedWork&)> InFrame(std::function<void(UnsavedWork&)> act)
 }
 void CloseByFrame(UnsavedWork& t, const forms::Form& f) { t.Window(f)->close(); }
 
+// The central plant window on A's plant files; the plant view's start hour
+// 7 typed as 8 in its cell's box, then entered (not yet confirmed by OK).
+const std::string kPlantSave = "Save data before closing this form?";
+plant_input::frmCPlt& Plant(UnsavedWork& t) { return t.windows.frmCPlt(); }
+void PlantView(UnsavedWork& t) {
+  t.fileAnswers = {t.a + "OFFICE.WSS", t.a + "OFFICE.NAC"};
+  Plant(t).Show();
+  t.ChooseMenu(Plant(t).mnuEType);
+}
+void PlantViewOk(UnsavedWork& t) { PlantView(t), t.Click(Plant(t).cmdOK); }
+void TypeStartHour(UnsavedWork& t) {
+  PlantView(t);
+  auto* table = t.Widget<QWidget>(Plant(t).msgPlt)->findChild<QAbstractItemView*>();
+  QApplication::processEvents();  // the grid lays out its cells
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 2)).center());
+  t.Type(Plant(t).txtData, "8");
+}
+void EnterStartHour(UnsavedWork& t) { TypeStartHour(t), t.Click(Plant(t).cmdEntCell); }
+void LoadPlant(UnsavedWork& t) { t.ChooseMenu(Plant(t).mnuFLoad); }  // its dialog cancelled
+void PlantEnded(UnsavedWork& t) { EXPECT_FALSE(Plant(t).IsLoaded()); }
+
 const std::string kApplyWeights = "Save and Apply Weighting Factor/Cost Para. Values?",
                   kConfirmLcc = "Confirm the values for LCC assessment before closing this form?";
 void TypeWeight(UnsavedWork& t) {
@@ -342,6 +363,48 @@ const Row kRows[] = {
      }},
 
     // -- plant, weighting, cost and LCC windows --
+    {"PlantCellEntered_Frame_Yes",
+     EnterStartHour,
+     [](UnsavedWork& t) {
+       t.fileAnswers = {t.a + "OFFICE.WSS", t.a + "OFFICE.NAC"};
+       t.Window(Plant(t))->close();
+     },
+     {QMessageBox::Yes},
+     {kPlantSave},
+     {"OFFICE.WSS"},
+     [](UnsavedWork& t) {
+       PlantEnded(t);
+       EXPECT_NE(t.folder.Read("a/OFFICE.WSS").find("\r\n8,19\r\n"), std::string::npos);
+     }},
+    {"PlantCellEntered_Frame_No",
+     EnterStartHour,
+     [](UnsavedWork& t) { t.Window(Plant(t))->close(); },
+     {QMessageBox::No},
+     {kPlantSave},
+     {},
+     PlantEnded},
+    {"PlantCellTyped_Frame_Cancel",
+     TypeStartHour,
+     [](UnsavedWork& t) { t.Window(Plant(t))->close(); },
+     {QMessageBox::Cancel},
+     {kPlantSave},
+     {},
+     [](UnsavedWork& t) { EXPECT_EQ(t.Shown(Plant(t).txtData), "8"); }},
+    {"PlantCellEntered_Load_Cancel",
+     EnterStartHour,
+     LoadPlant,
+     {QMessageBox::Cancel},
+     {kPlantSave},
+     {},
+     [](UnsavedWork& t) { EXPECT_EQ(Plant(t).msgPlt.TextMatrix(1, 2), "8"); }},
+    {"PlantNothingChangedAfterOk_Exit",
+     PlantViewOk,
+     [](UnsavedWork& t) { t.ChooseMenu(Plant(t).mnuFExit); },
+     {},
+     {},
+     {},
+     PlantEnded},
+    {"PlantNothingChangedAfterOk_Load", PlantViewOk, LoadPlant, {}, {}, {}, nullptr},
     {"WeightTyped_Frame_Cancel",
      TypeWeight,
      [](UnsavedWork& t) { t.Window(t.windows.frmNormWgt())->close(); },
