@@ -17,6 +17,7 @@
 #include "energy_input/model_check.h"
 #include "simulation/cooling_load_io.h"
 #include "simulation/load_constants.h"
+#include "simulation/room_lanes.h"
 #include "simulation/room_threads.h"
 #include "simulation/room_year.h"
 #include "simulation/run_inputs.h"
@@ -121,38 +122,107 @@ struct RoomRef {
   std::string path;  // its room load file
 };
 
-// Simulates every room on `threads` threads, each in a simulation state of
-// its own, while this thread takes their reports in room order: it logs
-// each month of the room in turn and composes each zone's load file as soon
-// as its rooms are done. The first failure in that order stops the run,
-// whatever the threads did after it.
+// The rooms in batches that run side by side in vector lanes: rooms of the
+// same components (kind and construction, in order) together, so their
+// lanes do the same work; what is left over of each kind shares batches
+// with the others' (their lanes padded with terms that add nothing). When
+// there are too few rooms to give every thread full batches, or the vector
+// form is off, each room is a batch of its own.
+std::vector<std::vector<int>> RoomBatches(const common::EnergyModel& em, const std::vector<RoomRef>& rooms,
+                                          int threads) {
+  const int count = static_cast<int>(rooms.size());
+  const int lanes = std::min(RoomLanes::Width(), count / std::max(threads, 1));
+  std::vector<std::vector<int>> batches;
+  if (lanes < 2) {
+    for (int k = 0; k < count; ++k) batches.push_back({k});
+    return batches;
+  }
+  std::vector<std::vector<int>> kinds;  // the components of each kind of room, and its rooms
+  std::vector<std::vector<int>> members;
+  for (int k = 0; k < count; ++k) {
+    const auto& room = rooms[static_cast<std::size_t>(k)];
+    std::vector<int> kind{em.RmNFab[room.z][room.r]};
+    for (int c = 1; c <= em.RmNFab[room.z][room.r]; ++c) {
+      kind.push_back(em.FabType[room.z][room.r][c]);
+      kind.push_back(em.FabCons[room.z][room.r][c]);
+    }
+    const auto found = std::find(kinds.begin(), kinds.end(), kind);
+    if (found == kinds.end()) {
+      kinds.push_back(std::move(kind));
+      members.push_back({k});
+    } else {
+      members[static_cast<std::size_t>(found - kinds.begin())].push_back(k);
+    }
+  }
+  std::vector<int> rest;
+  for (const auto& group : members) {
+    std::size_t i = 0;
+    for (; i + static_cast<std::size_t>(lanes) <= group.size(); i += static_cast<std::size_t>(lanes))
+      batches.emplace_back(group.begin() + static_cast<std::ptrdiff_t>(i),
+                           group.begin() + static_cast<std::ptrdiff_t>(i) + lanes);
+    rest.insert(rest.end(), group.begin() + static_cast<std::ptrdiff_t>(i), group.end());
+  }
+  std::sort(rest.begin(), rest.end());
+  for (std::size_t i = 0; i < rest.size(); i += static_cast<std::size_t>(lanes))
+    batches.emplace_back(rest.begin() + static_cast<std::ptrdiff_t>(i),
+                         rest.begin() + static_cast<std::ptrdiff_t>(std::min(rest.size(), i + lanes)));
+  // The batches in the order of their first rooms, which the reports are taken in.
+  std::sort(batches.begin(), batches.end(), [](const auto& a, const auto& b) { return a.front() < b.front(); });
+  return batches;
+}
+
+// What one thread simulates with: a state and a stepper for each room of
+// its batch, and the lanes.
+struct Worker {
+  std::vector<std::unique_ptr<common::SimulationState>> states;
+  std::vector<std::unique_ptr<RoomStepper>> steppers;
+  std::unique_ptr<RoomLanes> lanes;
+};
+
+// Simulates every room on `threads` threads, batch by batch, each room in a
+// simulation state of its own, while this thread takes their reports in
+// room order: it logs each month of the room in turn and composes each
+// zone's load file as soon as its rooms are done. The first failure in that
+// order stops the run, whatever the threads did after it.
 bool SimulateRooms(common::Program& prog, simulation::RunLog& log, const RoomYearInputs& in, int threads,
                    const std::vector<RoomRef>& rooms, const std::vector<std::string>& zonePaths) {
   const auto& em = prog.sim.run->EgyModel;
   const int count = static_cast<int>(rooms.size());
   std::vector<RoomYearEnd> ends(rooms.size());
   std::vector<std::string> errors(rooms.size());
-  const int workers = std::clamp(threads, 1, std::max(count, 1));
-  std::vector<std::unique_ptr<common::SimulationState>> states;
-  std::vector<std::unique_ptr<RoomStepper>> steppers;
-  for (int w = 0; w < workers; ++w) {
-    states.push_back(std::make_unique<common::SimulationState>(prog.sim));
-    steppers.push_back(std::make_unique<RoomStepper>());
-  }
-  simulation::RoomThreads threadsRun(count, workers, [&](int w, int k, simulation::RoomThreads::Progress& progress) {
-    auto& sim = *states[static_cast<std::size_t>(w)];
-    const auto& room = rooms[static_cast<std::size_t>(k)];
-    sim.SimErr = 0;
-    bool ok = false;
-    try {
-      ok = SimulateRoomYear(in, sim, *steppers[static_cast<std::size_t>(w)], room.z, room.r, room.path, progress,
-                            ends[static_cast<std::size_t>(k)]);
-    } catch (const std::exception& e) {
-      Fail(sim, kBCLSim, e.what());
+  auto batches = RoomBatches(em, rooms, std::clamp(threads, 1, std::max(count, 1)));
+  const int workerCount = std::clamp(threads, 1, std::max(static_cast<int>(batches.size()), 1));
+  std::vector<Worker> workers(static_cast<std::size_t>(workerCount));
+  auto run = [&](int w, std::span<const int> batch, std::span<simulation::RoomThreads::Progress> progress,
+                 std::span<char> ok) {
+    auto& worker = workers[static_cast<std::size_t>(w)];
+    while (worker.states.size() < batch.size()) {
+      worker.states.push_back(std::make_unique<common::SimulationState>(prog.sim));
+      worker.steppers.push_back(std::make_unique<RoomStepper>());
     }
-    if (!ok) errors[static_cast<std::size_t>(k)] = sim.SimErrMsg;
-    return ok;
-  });
+    if (batch.size() > 1 && !worker.lanes) worker.lanes = std::make_unique<RoomLanes>();
+    std::vector<RoomJob> jobs;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      const auto& room = rooms[static_cast<std::size_t>(batch[i])];
+      worker.states[i]->SimErr = 0;
+      jobs.push_back({worker.states[i].get(), worker.steppers[i].get(), room.z, room.r, &room.path, &progress[i], {}});
+    }
+    try {
+      SimulateRoomYears(in, jobs, worker.lanes.get());
+    } catch (const std::exception& e) {
+      for (auto& job : jobs) {
+        Fail(*job.sim, kBCLSim, e.what());
+        job.ok = false;
+      }
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      const auto k = static_cast<std::size_t>(batch[i]);
+      ends[k] = jobs[i].end;
+      ok[i] = jobs[i].ok;
+      if (!jobs[i].ok) errors[k] = jobs[i].sim->SimErrMsg;
+    }
+  };
+  simulation::RoomThreads threadsRun(count, std::move(batches), workerCount, run);
 
   auto& as = prog.sim.run->ASSys;
   int k = 0;

@@ -7,6 +7,7 @@
 
 #include "sim_fixture.h"
 #include "simulation/cooling_load_sim.h"
+#include "simulation/room_lanes.h"
 #include "support/sample_office.h"
 #include "support/temp_folder.h"
 
@@ -54,7 +55,13 @@ OfficeYear RunOffice(int threads) {
 }
 
 TEST(CoolingLoadThreads, SampleOfficeFilesAndLogAreTheSameForAnyThreadCount) {
+  // One thread steps the rooms in vector lanes; so again with them off.
+  ModRoutine::RoomLanes::ForceScalar(true);
+  const OfficeYear scalar = RunOffice(1);
+  ModRoutine::RoomLanes::ForceScalar(false);
   const OfficeYear one = RunOffice(1);
+  EXPECT_TRUE(scalar.annual == one.annual) << "AnHSpCL.TXT differs without the vector lanes";
+  EXPECT_EQ(scalar.lastSens, one.lastSens);
   ASSERT_EQ(simtest::Lines(one.annual).size(), 8760u * (1 + 3 + 11));
   EXPECT_GT(one.plant.size(), 100000u);
   for (int threads : kThreadCounts) {
