@@ -32,32 +32,48 @@ void StepLanes(RoomLanes::Data& D, int steps) {
   auto ld = [&](const RoomLanes::RowD& r) { return hn::LoadU(d, r.data()); };
   auto lf = [&](const RoomLanes::Row& r) { return hn::LoadU(df, r.data()); };
   auto li = [&](const RoomLanes::RowI& r) { return hn::LoadU(di, r.data()); };
-  HWY_ALIGN double tkB[RoomLanes::kSurf][W], sumB[RoomLanes::kSurf][W], refB[RoomLanes::kSurf][W];
+  // A slot of each lane: one row where all lanes have the same slot (row
+  // >= 0), else each lane its own.
+  auto get = [&](const float* P, const RoomLanes::RowI& at, int row) {
+    return row >= 0 ? hn::LoadU(df, P + row) : hn::GatherIndex(df, P, li(at));
+  };
+  auto put = [&](VF v, float* P, const RoomLanes::RowI& at, int row) {
+    if (row >= 0)
+      hn::StoreU(v, df, P + row);
+    else
+      hn::ScatterIndex(v, df, P, li(at));
+  };
+  HWY_ALIGN double tkB[RoomLanes::kSurf][W], refB[RoomLanes::kSurf][W];
   HWY_ALIGN float surfB[RoomLanes::kSurf][W];
-  const int nSurf = D.nSurf;
+  // The batch's sizes, read once: the planes the loops write lie in D too.
+  const int nSurf = D.nSurf, nComp = D.nComp, stepped = D.stepped, nFaces = D.nFaces;
+  const float* HWY_RESTRICT coefA = D.coefA[0].data();
+  const float* HWY_RESTRICT coefB = D.coefB[0].data();
+  const float* HWY_RESTRICT coefC = D.coefC[0].data();
   const VF per = hn::Set(df, static_cast<Single>(steps));
   VF hourSens = hn::Zero(df), hourLat = hourSens;
   for (int s = 0; s < steps; ++s) {
     float* HWY_RESTRICT T = (D.flipped ? D.plane1 : D.plane0)[0].data();
     float* HWY_RESTRICT Tn = (D.flipped ? D.plane0 : D.plane1)[0].data();
 
-    // Long-wave exchange, surface by surface and, within, the surfaces
-    // seen in order.
+    // Long-wave exchange: each surface's view of the others, added in the
+    // order of the surfaces seen.
     for (int i = 0; i < nSurf; ++i) {
-      const VD t = hn::PromoteTo(d, hn::GatherIndex(df, T, li(D.surfAt[i])));
+      const VD t = hn::PromoteTo(d, get(T, D.surfAt[i], D.surfRow[i]));
       hn::Store(hn::Add(t, hn::Set(d, 273.15)), d, tkB[i]);
-      hn::Store(hn::Zero(d), d, sumB[i]);
-    }
-    for (int j = 0; j < nSurf; ++j) {
-      const VD t = hn::Load(d, tkB[j]);
-      for (int i = 0; i < nSurf; ++i)
-        hn::Store(hn::Add(hn::Load(d, sumB[i]), hn::Mul(ld(D.view[j][i]), t)), d, sumB[i]);
     }
     VD total = hn::Zero(d);
     for (int i = 0; i < nSurf; ++i) {
+      VD sum = hn::Zero(d);
+      // Surfaces no lane's surface i sees add an exact zero (the areas and
+      // absolute temperatures are positive): they are passed over.
+      for (int n = 0; n < D.nSeen[i]; ++n) {
+        const int j = D.seen[i][n];
+        sum = hn::Add(sum, hn::Mul(ld(D.view[j][i]), hn::Load(d, tkB[j])));
+      }
       const VD tk = hn::Load(d, tkB[i]);
-      const VD tOth = hn::PromoteTo(d, hn::DemoteTo(df, hn::Div(hn::Load(d, sumB[i]), ld(D.othArea[i]))));
-      const VD tm = hn::Div(hn::Add(tOth, tk), hn::Set(d, 2.0));
+      const VD tOth = hn::PromoteTo(d, hn::DemoteTo(df, hn::Div(sum, ld(D.othArea[i]))));
+      const VD tm = hn::Mul(hn::Add(tOth, tk), hn::Set(d, 0.5));  // exactly a division by 2
       const VD q = hn::Mul(hn::Mul(ld(D.exchCoef[i]), hn::Mul(hn::Mul(tm, tm), tm)), hn::Sub(tk, tOth));
       hn::Store(q, d, refB[i]);
       total = hn::Add(total, hn::Mul(ld(D.surfArea[i]), q));
@@ -78,30 +94,33 @@ void StepLanes(RoomLanes::Data& D, int steps) {
       floorRef = hn::IfThenElse(hn::Eq(floorIndex, at), ref, floorRef);
       ceilRef = hn::IfThenElse(hn::Eq(ceilIndex, at), ref, ceilRef);
     }
-    for (int c = 0; c < D.nComp; ++c)
-      hn::ScatterIndex(hn::DemoteTo(df, hn::Load(d, refB[c])), df, T, li(D.roomRefAt[c]));
-    hn::ScatterIndex(hn::DemoteTo(df, hn::Add(floorRef, ld(D.beamOnFloor))), df, T, li(D.floorFirstAt));
+    for (int c = 0; c < nComp; ++c) put(hn::DemoteTo(df, hn::Load(d, refB[c])), T, D.roomRefAt[c], D.roomRefRow[c]);
+    put(hn::DemoteTo(df, hn::Add(floorRef, ld(D.beamOnFloor))), T, D.floorFirstAt, D.floorFirstRow);
     const VF setT = lf(D.setT);
     const auto roof = hn::Gt(lf(D.hasRoof), hn::Zero(df));
-    hn::ScatterIndex(hn::IfThenElse(roof, setT, hn::DemoteTo(df, ceilRef)), df, T, li(D.floorRefAt));
+    put(hn::IfThenElse(roof, setT, hn::DemoteTo(df, ceilRef)), T, D.floorRefAt, D.floorRefRow);
 
     // The nodes that hold heat, then the faces that hold none.
-    for (int k = 1; k < D.stepped; ++k) {
-      const VF a = hn::Mul(lf(D.coefA[k]), hn::LoadU(df, T + (k - 1) * W));
-      const VF b = hn::Mul(lf(D.coefB[k]), hn::LoadU(df, T + k * W));
-      const VF c = hn::Mul(lf(D.coefC[k]), hn::LoadU(df, T + (k + 1) * W));
+    VF tPrev = hn::LoadU(df, T), tCur = hn::LoadU(df, T + W);
+    for (int k = 1; k < stepped; ++k) {
+      const VF tNext = hn::LoadU(df, T + (k + 1) * W);
+      const VF a = hn::Mul(hn::LoadU(df, coefA + k * W), tPrev);
+      const VF b = hn::Mul(hn::LoadU(df, coefB + k * W), tCur);
+      const VF c = hn::Mul(hn::LoadU(df, coefC + k * W), tNext);
       hn::StoreU(hn::Add(hn::Sub(a, b), c), df, Tn + k * W);
+      tPrev = tCur;
+      tCur = tNext;
     }
-    for (int j = 0; j < D.nFaces; ++j) {
-      const VF a = hn::Mul(lf(D.freeA[j]), hn::GatherIndex(df, T, li(D.freePrevAt[j])));
-      const VF c = hn::Mul(lf(D.freeC[j]), hn::GatherIndex(df, T, li(D.freeNextAt[j])));
-      hn::StoreU(hn::Add(a, c), df, Tn + (D.stepped + 1 + j) * W);
+    for (int j = 0; j < nFaces; ++j) {
+      const VF a = hn::Mul(lf(D.freeA[j]), get(T, D.freePrevAt[j], D.freePrevRow[j]));
+      const VF c = hn::Mul(lf(D.freeC[j]), get(T, D.freeNextAt[j], D.freeNextRow[j]));
+      hn::StoreU(hn::Add(a, c), df, Tn + (stepped + 1 + j) * W);
     }
 
     // The room air.
     VF sumHAT = hn::Zero(df);
     for (int i = 0; i < nSurf; ++i) {
-      const VF t = hn::GatherIndex(df, Tn, li(D.surfAt[i]));
+      const VF t = get(Tn, D.surfAt[i], D.surfRow[i]);
       hn::Store(t, df, surfB[i]);
       sumHAT = hn::Add(sumHAT, hn::Mul(lf(D.hA[i]), t));
     }
@@ -176,6 +195,28 @@ void RoomLanes::Load(std::span<RoomStepper* const> rooms) {
   }
   d_.flipped = false;
   for (int l = 0; l < width_; ++l) Load(l);
+  // Where every lane has the same slot, the step takes one row.
+  auto row = [&](const RowI& at) {
+    for (int l = 1; l < width_; ++l)
+      if (at[l] - l != at[0]) return -1;
+    return at[0];
+  };
+  for (int i = 0; i < kSurf; ++i) {
+    d_.surfRow[i] = row(d_.surfAt[i]);
+    d_.freePrevRow[i] = row(d_.freePrevAt[i]);
+    d_.freeNextRow[i] = row(d_.freeNextAt[i]);
+  }
+  for (int c = 0; c < common::kMaxFabrics; ++c) d_.roomRefRow[c] = row(d_.roomRefAt[c]);
+  for (int i = 0; i < kSurf; ++i) {
+    d_.nSeen[i] = 0;
+    for (int j = 0; j < d_.nSurf; ++j) {
+      bool seen = false;
+      for (int l = 0; l < width_; ++l) seen = seen || d_.view[j][i][l] != 0;
+      if (seen) d_.seen[i][d_.nSeen[i]++] = j;
+    }
+  }
+  d_.floorFirstRow = row(d_.floorFirstAt);
+  d_.floorRefRow = row(d_.floorRefAt);
 }
 
 void RoomLanes::Load(int l) {

@@ -69,7 +69,14 @@ class RoomLanes {
     RowI floorFirstAt, floorRefAt;
     std::array<RowI, kSurf> freePrevAt, freeNextAt;
     std::array<Row, kSurf> freeA, freeC;
+    // The same as one row (slot * kMaxLanes) where every lane has the same
+    // slot, else -1.
+    std::array<int, kSurf> surfRow, freePrevRow, freeNextRow;
+    std::array<int, common::kMaxFabrics> roomRefRow;
+    int floorFirstRow = -1, floorRefRow = -1;
     std::array<std::array<RowD, kSurf>, kSurf> view;  // [j][i]
+    std::array<std::array<int, kSurf>, kSurf> seen;   // [i][n]: the surfaces j some lane's i sees, in order
+    std::array<int, kSurf> nSeen;
     std::array<RowD, kSurf> surfArea, othArea, exchCoef;
     std::array<Row, kSurf> hA;
     RowD floorIndex, ceilIndex, totArea, radGain, beamOnFloor;
@@ -84,7 +91,7 @@ class RoomLanes {
 
   int rooms_ = 0, width_ = 1;
   std::array<RoomStepper*, kMaxLanes> steppers_{};
-  Data d_;
+  Data d_{};
 };
 
 }  // namespace ModRoutine

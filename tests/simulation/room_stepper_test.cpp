@@ -227,17 +227,23 @@ TEST(RoomStepper, NodesKeptAndStored) {
 
 // Rooms side by side in the vector lanes of every instruction set the
 // build compiled and this processor runs: each room's hour loads, last step,
-// air and every node bit for bit those of its own stepper. Each row mixes
-// rooms of different layouts (the lanes of smaller rooms padded), hours
-// cooled and not, capacities that cap and do not.
+// air and every node bit for bit those of its own stepper. A row mixes
+// rooms of different layouts (the lanes of smaller rooms padded) or takes
+// rooms of one layout (their slots in whole rows), with hours cooled and
+// not, capacities that cap and do not.
 TEST(RoomLanes, EveryLaneBitForBitAsItsRoomsOwnStepper) {
   struct Case {
     unsigned seed;
     int layers;   // at most, per construction: deep walls hold many nodes
     int fabrics;  // at most, per room
     int hours;
+    bool oneLayout;  // the rooms differ only in temperatures, loads and capacity
   };
-  const Case cases[] = {{11, 8, common::kMaxFabrics, 6}, {12, 3, 4, 6}, {13, 8, 2, 4}, {14, 8, common::kMaxFabrics, 4}};
+  const Case cases[] = {{11, 8, common::kMaxFabrics, 6, false},
+                        {12, 3, 4, 6, false},
+                        {13, 8, 2, 4, false},
+                        {14, 8, common::kMaxFabrics, 4, true},
+                        {15, 2, 3, 4, true}};
   int targets = 0;
   for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
     hwy::SetSupportedTargetsForTest(target);
@@ -253,7 +259,14 @@ TEST(RoomLanes, EveryLaneBitForBitAsItsRoomsOwnStepper) {
       std::vector<std::unique_ptr<common::CoolingLoadModelState>> rooms;
       std::vector<std::unique_ptr<RoomStepper>> own, laned;
       while (static_cast<int>(rooms.size()) < width) {
-        if (!RandomRoom(*prog, rnd) || m.CurNFab > row.fabrics) continue;
+        if (row.oneLayout && !rooms.empty()) {
+          m.RmSetT = rnd.Real(20, 27);
+          m.RmAirT = m.RmSetT + rnd.Real(-3, 3);
+          for (auto& node : m.NodeTemp[0]) node.fill(rnd.Real(15, 40));
+          prog->energyInput.ASSys.DsgSensLd[0][1][1] = rnd.Real(0, 20);
+        } else if (!RandomRoom(*prog, rnd) || m.CurNFab > row.fabrics) {
+          continue;
+        }
         rooms.push_back(std::make_unique<common::CoolingLoadModelState>(m));
         const auto& as = prog->energyInput.ASSys;
         for (auto* steppers : {&own, &laned}) {
