@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -67,52 +68,137 @@ bool ComposeZone(common::SimulationState& sim, const WeatherYear& weather, const
   return true;
 }
 
-// The annual hourly cooling load file from the zone load files.
+// Appends the file at `partPath` to `out` as it stands.
+bool AppendPart(common::SimulationState& sim, simulation::BlockWriter& out, const std::string& path,
+                const std::string& partPath) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(partPath.c_str(), "rb"), &std::fclose);
+  if (!in) return simulation::Fail(sim, kBCLSim, "Failed to open " + partPath);
+  std::string block(1 << 20, '\0');
+  for (;;) {
+    const std::size_t got = std::fread(block.data(), 1, block.size(), in.get());
+    if (got > 0 && !out.Append(std::string_view(block.data(), got)))
+      return simulation::Fail(sim, kBCLSim, "Failed to write " + path + ": " + out.Error());
+    if (got < block.size()) break;
+  }
+  if (std::ferror(in.get())) return simulation::Fail(sim, kBCLSim, "Failed to read " + partPath);
+  return true;
+}
+
+// The hour of the year as the annual file numbers it: month, day, hour of
+// the day (from 1).
+struct YearHour {
+  int month, day, h;
+};
+
+// Hours [from, to) of the annual hourly cooling load file from the zone load
+// files, into `out` (at `path`): the readers skip the zones' earlier hours.
+// The outdoor values come through `sim`, as the zone files hold them.
+bool ComposeAnnualHours(common::SimulationState& sim, const common::EnergyModel& em, const WeatherYear& weather,
+                        const std::vector<std::string>& zonePaths, const std::vector<YearHour>& hours, int from, int to,
+                        simulation::BlockWriter& out, const std::string& path) {
+  const int nZn = static_cast<int>(zonePaths.size());
+  std::vector<simulation::BlockReader> zones(static_cast<std::size_t>(nZn));
+  std::string line;
+  for (int z = 0; z < nZn; ++z) {
+    if (!OpenReader(sim, zones[z], zonePaths[z])) return false;
+    for (long skip = static_cast<long>(from) * (1 + em.ZnNRm[z + 1]); skip > 0; --skip) {
+      common::DataReader* r = zones[z].Line();
+      if (!r || !r->ReadLine(line))
+        return simulation::Fail(sim, kBCLSim, "Failed to read " + zonePaths[z] + ": " + zones[z].Error());
+    }
+  }
+  std::vector<std::string> roomNumbers;
+  for (int r = 0; r <= common::kMaxRooms; ++r) roomNumbers.push_back(std::to_string(r) + ",");
+  std::string numbered;
+  for (int hour = from; hour < to; ++hour) {
+    const YearHour& at = hours[static_cast<std::size_t>(hour)];
+    common::Long stamp = 0;
+    if (nZn == 0) {
+      // Without zones the outdoor values come straight from the weather.
+      const WeatherHour* wx = WeatherAt(weather, hour, sim);
+      if (!wx) return false;
+      PutWeatherHour(*wx, sim);
+    }
+    for (int z = 0; z < nZn; ++z)
+      if (!ReadLoadLine(sim, zones[z], zonePaths[z], stamp, sim.OutTdb, sim.OutWxItem2, sim.OutTwb, sim.OutW))
+        return false;
+    out.Out().Int(at.month).Int(at.day).Int(at.h).Sng(sim.OutTdb).Sng(sim.OutWxItem2).Sng(sim.OutTwb).Sng(sim.OutW);
+    out.Out().EndLine();
+    for (int z = 1; z <= nZn; ++z) {
+      out.Out().Int(z).Int(em.ZnNRm[z]).EndLine();
+      for (int r = 1; r <= em.ZnNRm[z]; ++r) {
+        if (!ReadLoadText(sim, zones[z - 1], zonePaths[z - 1], 3, line)) return false;
+        numbered = roomNumbers[static_cast<std::size_t>(r)];
+        numbered += line;
+        out.Out().Line(numbered);
+      }
+    }
+    if (!FlushWriter(sim, out, path)) return false;
+  }
+  return true;
+}
+
+// The annual hourly cooling load file from the zone load files. On several
+// threads each takes a run of days; the first writes into the file, the
+// others into part files beside it, appended in order when all are done.
+// The first failure in hour order is reported, as one thread would.
 bool ComposeAnnual(common::Program& prog, const WeatherYear& weather, const simulation::SimCalendar& cal,
-                   const std::vector<std::string>& zonePaths) {
+                   const std::vector<std::string>& zonePaths, int threads) {
   auto& sim = prog.sim;
   const auto& em = sim.run->EgyModel;
   const std::string path = common::ResolveProjectFile(kAnnualLoadFileName, prog.building.ProjDir);
-  simulation::BlockWriter out;
-  if (!OpenWriter(sim, out, path)) return false;
-  const int nZn = static_cast<int>(zonePaths.size());
-  std::vector<simulation::BlockReader> zones(static_cast<std::size_t>(nZn));
-  for (int z = 0; z < nZn; ++z)
-    if (!OpenReader(sim, zones[z], zonePaths[z])) return false;
-  int hour = 0;
-  std::string line;
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= cal.MonthDays[month]; ++day) {
-      for (int h = 1; h <= 24; ++h, ++hour) {
-        common::Long stamp = 0;
-        if (nZn == 0) {
-          // Without zones the outdoor values come straight from the weather.
-          const WeatherHour* wx = WeatherAt(weather, hour, sim);
-          if (!wx) return false;
-          PutWeatherHour(*wx, sim);
-        }
-        for (int z = 0; z < nZn; ++z)
-          if (!ReadLoadLine(sim, zones[z], zonePaths[z], stamp, sim.OutTdb, sim.OutWxItem2, sim.OutTwb, sim.OutW))
-            return false;
-        out.Out().Int(month).Int(day).Int(h).Sng(sim.OutTdb).Sng(sim.OutWxItem2).Sng(sim.OutTwb).Sng(sim.OutW);
-        out.Out().EndLine();
-        for (int z = 1; z <= nZn; ++z) {
-          out.Out().Int(z).Int(em.ZnNRm[z]).EndLine();
-          for (int r = 1; r <= em.ZnNRm[z]; ++r) {
-            if (!ReadLoadText(sim, zones[z - 1], zonePaths[z - 1], 3, line)) return false;
-            line.insert(0, std::to_string(r) + ",");
-            out.Out().Line(line);
-          }
-        }
-        if (!FlushWriter(sim, out, path)) return false;
-      }
+  std::vector<YearHour> hours;
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= cal.MonthDays[month]; ++day)
+      for (int h = 1; h <= 24; ++h) hours.push_back({month, day, h});
+  const int days = static_cast<int>(hours.size()) / 24;
+  const int parts = std::clamp(threads, 1, std::max(days, 1));
+
+  struct Part {
+    std::unique_ptr<common::SimulationState> sim;
+    simulation::BlockWriter out;
+    std::string path;
+    bool ok = false;
+  };
+  std::vector<Part> part(static_cast<std::size_t>(parts));
+  auto compose = [&](int p) {
+    Part& my = part[static_cast<std::size_t>(p)];
+    const int from = days * p / parts * 24, to = days * (p + 1) / parts * 24;
+    common::SimulationState& s = p == 0 ? sim : *my.sim;
+    my.ok = ComposeAnnualHours(s, em, weather, zonePaths, hours, from, to, my.out, my.path) &&
+            (p == 0 || CommitWriter(s, my.out, my.path));
+  };
+  for (int p = 0; p < parts; ++p) {
+    Part& my = part[static_cast<std::size_t>(p)];
+    my.path = p == 0 ? path : path + ".part" + std::to_string(p);
+    if (p > 0) my.sim = std::make_unique<common::SimulationState>(sim);
+    if (!OpenWriter(p == 0 ? sim : *my.sim, my.out, my.path)) return false;
+  }
+  {
+    std::vector<std::jthread> helpers;
+    for (int p = 1; p < parts; ++p) helpers.emplace_back(compose, p);
+    compose(0);
+  }
+  bool ok = true;
+  for (int p = 0; p < parts && ok; ++p) {
+    Part& my = part[static_cast<std::size_t>(p)];
+    ok = my.ok;
+    if (!ok && p > 0) {
+      sim.SimErr = my.sim->SimErr;
+      sim.SimErrMsg = my.sim->SimErrMsg;
+    }
+    if (ok && p > 0) {
+      // The outdoor values of the last hour are those of the last part.
+      sim.OutTdb = my.sim->OutTdb;
+      sim.OutWxItem2 = my.sim->OutWxItem2;
+      sim.OutTwb = my.sim->OutTwb;
+      sim.OutW = my.sim->OutW;
+      ok = AppendPart(sim, part[0].out, path, my.path);
     }
   }
-  if (!CommitWriter(sim, out, path)) return false;
-  for (int z = 0; z < nZn; ++z) {
-    zones[z].Close();
-    unlink(zonePaths[z].c_str());
-  }
+  for (int p = 1; p < parts; ++p) unlink(part[static_cast<std::size_t>(p)].path.c_str());
+  if (!ok || !CommitWriter(sim, part[0].out, path)) return false;
+  for (const auto& zonePath : zonePaths) unlink(zonePath.c_str());
   return true;
 }
 
@@ -410,7 +496,8 @@ void RunCoolingLoad(common::Program& prog, simulation::RunLog& log, const simula
 
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const RoomYearInputs in{prog, cal, weather, sun, *cons, walls};
-  if (!SimulateRooms(prog, log, in, threads, rooms, zonePaths) || !ComposeAnnual(prog, weather, cal, zonePaths)) {
+  if (!SimulateRooms(prog, log, in, threads, rooms, zonePaths) ||
+      !ComposeAnnual(prog, weather, cal, zonePaths, threads)) {
     RemoveLoadFiles(rooms, zonePaths);
     return;
   }
