@@ -55,18 +55,15 @@ OfficeYear RunOffice(int threads) {
 }
 
 TEST(CoolingLoadThreads, SampleOfficeFilesAndLogAreTheSameForAnyThreadCount) {
-  // One thread steps the rooms in vector lanes; so again with them off.
-  ModRoutine::RoomLanes::ForceScalar(true);
-  const OfficeYear scalar = RunOffice(1);
-  ModRoutine::RoomLanes::ForceScalar(false);
+  // One and two threads step the rooms in vector lanes, eight with them off.
   const OfficeYear one = RunOffice(1);
-  EXPECT_TRUE(scalar.annual == one.annual) << "AnHSpCL.TXT differs without the vector lanes";
-  EXPECT_EQ(scalar.lastSens, one.lastSens);
   ASSERT_EQ(simtest::Lines(one.annual).size(), 8760u * (1 + 3 + 11));
   EXPECT_GT(one.plant.size(), 100000u);
   for (int threads : kThreadCounts) {
     if (threads == 1) continue;
+    ModRoutine::RoomLanes::ForceScalar(threads == 8);
     const OfficeYear many = RunOffice(threads);
+    ModRoutine::RoomLanes::ForceScalar(false);
     EXPECT_TRUE(many.annual == one.annual) << threads << " threads: AnHSpCL.TXT differs";
     EXPECT_TRUE(many.plant == one.plant) << threads << " threads: BCLnEQW.SDF differs";
     EXPECT_EQ(many.log, one.log) << threads << " threads";
