@@ -185,14 +185,28 @@ void RoomLanes::Load(std::span<RoomStepper* const> rooms) {
   rooms_ = static_cast<int>(std::min<std::size_t>(rooms.size(), static_cast<std::size_t>(width_)));
   // Lanes beyond the rooms step a copy of the first room, which nothing reads.
   for (int l = 0; l < kMaxLanes; ++l) steppers_[l] = rooms[static_cast<std::size_t>(l < rooms_ ? l : 0)];
-  d_.nSurf = d_.nComp = d_.stepped = d_.nFaces = 0;
+  d_.nSurf = d_.nComp = d_.nFaces = 0;
   for (int l = 0; l < width_; ++l) {
     const RoomStepper& s = *steppers_[l];
     d_.nSurf = std::max(d_.nSurf, s.nSurf_);
     d_.nComp = std::max(d_.nComp, s.nComp_);
-    d_.stepped = std::max(d_.stepped, s.stepped_);
     d_.nFaces = std::max(d_.nFaces, s.nFaces_);
   }
+  // Each component's run of slots ends on the same row in every lane (its
+  // room-side reference; the rows before a shorter run stay empty), so the
+  // room-side faces and references of rooms of different walls still lie
+  // in whole rows.
+  int next = 1;
+  for (int c = 0; c < d_.nComp; ++c) {
+    int span = 0;
+    for (int l = 0; l < width_; ++l) {
+      const RoomStepper& s = *steppers_[l];
+      if (c < s.nComp_) span = std::max(span, s.roomRef_[c] - s.first_[c]);
+    }
+    compEnd_[c] = next + span;
+    next = compEnd_[c] + 1;
+  }
+  d_.stepped = next;
   d_.flipped = false;
   for (int l = 0; l < width_; ++l) Load(l);
   // Where every lane has the same slot, the step takes one row.
@@ -219,18 +233,27 @@ void RoomLanes::Load(std::span<RoomStepper* const> rooms) {
   d_.floorRefRow = row(d_.floorRefAt);
 }
 
+int RoomLanes::RowOf(const RoomStepper& s, int slot) const {
+  if (slot >= s.stepped_) return d_.stepped + slot - s.stepped_;
+  for (int c = 0; c < s.nComp_; ++c)
+    if (s.first_[c] <= slot && slot <= s.roomRef_[c]) return compEnd_[c] - (s.roomRef_[c] - slot);
+  return 0;  // slot 0 and the empty slots after the runs
+}
+
 void RoomLanes::Load(int l) {
   const RoomStepper& s = *steppers_[l];
-  // The stepper's slots, its heatless faces moved behind the batch's
-  // longest stepped run.
-  auto at = [&](int slot) { return (slot < s.stepped_ ? slot : d_.stepped + slot - s.stepped_) * W + l; };
+  auto at = [&](int slot) { return RowOf(s, slot) * W + l; };
   for (int k = 0; k < kSlots; ++k) {
-    const bool stepped = k < s.stepped_;
-    d_.coefA[k][l] = stepped ? s.coefA_[k] : 0;
-    d_.coefB[k][l] = stepped ? s.coefB_[k] : 0;
-    d_.coefC[k][l] = stepped ? s.coefC_[k] : 0;
+    d_.coefA[k][l] = d_.coefB[k][l] = d_.coefC[k][l] = 0;
     d_.plane0[k][l] = d_.plane1[k][l] = 0;
   }
+  for (int c = 0; c < s.nComp_; ++c)
+    for (int k = s.first_[c]; k <= s.roomRef_[c]; ++k) {
+      const int r = RowOf(s, k);
+      d_.coefA[r][l] = s.coefA_[k];
+      d_.coefB[r][l] = s.coefB_[k];
+      d_.coefC[r][l] = s.coefC_[k];
+    }
   for (int j = 0; j < d_.nFaces; ++j) {
     const bool face = j < s.nFaces_;
     d_.freeA[j][l] = face ? s.freeA_[j] : 0;
@@ -247,11 +270,10 @@ void RoomLanes::Load(int l) {
     d_.exchCoef[i][l] = surf ? s.exchCoef_[i] : 0;
     d_.hA[i][l] = surf ? s.hA_[i] : 0;
   }
-  for (int c = 0; c < common::kMaxFabrics; ++c)
-    d_.roomRefAt[c][l] = c < s.nComp_ ? s.roomRef_[c] * W + l : kDump * W + l;
+  for (int c = 0; c < common::kMaxFabrics; ++c) d_.roomRefAt[c][l] = c < s.nComp_ ? at(s.roomRef_[c]) : kDump * W + l;
   const bool floor = s.floor_ >= 0;
-  d_.floorFirstAt[l] = (floor ? s.first_[s.floor_] : kDump) * W + l;
-  d_.floorRefAt[l] = (floor ? s.roomRef_[s.floor_] : kDump) * W + l;
+  d_.floorFirstAt[l] = floor ? at(s.first_[s.floor_]) : kDump * W + l;
+  d_.floorRefAt[l] = floor ? at(s.roomRef_[s.floor_]) : kDump * W + l;
   d_.floorIndex[l] = floor ? s.floor_ : -1;
   d_.ceilIndex[l] = floor ? s.nSurf_ - 1 : -1;
   d_.totArea[l] = s.totArea_;
@@ -275,7 +297,10 @@ void RoomLanes::BeginHour(int l) {
   d_.cooling[l] = s.cooling_ ? 1 : 0;
   d_.radGain[l] = s.radGain_;
   d_.beamOnFloor[l] = s.beamOnFloor_;
-  for (int c = 0; c < s.nComp_; ++c) d_.plane0[s.first_[c]][l] = d_.plane1[s.first_[c]][l] = s.plane0_[s.first_[c]];
+  for (int c = 0; c < s.nComp_; ++c) {
+    const int r = RowOf(s, s.first_[c]);
+    d_.plane0[r][l] = d_.plane1[r][l] = s.plane0_[s.first_[c]];
+  }
 }
 
 void RoomLanes::Steps(int steps) { HWY_DYNAMIC_DISPATCH(StepLanes)(d_, steps); }
@@ -284,10 +309,12 @@ void RoomLanes::Store(int l) const {
   RoomStepper& s = *steppers_[l];
   const auto& cur = d_.flipped ? d_.plane1 : d_.plane0;
   const auto& next = d_.flipped ? d_.plane0 : d_.plane1;
-  for (int k = 0; k < s.stepped_; ++k) {
-    s.cur_[k] = cur[k][l];
-    s.next_[k] = next[k][l];
-  }
+  for (int c = 0; c < s.nComp_; ++c)
+    for (int k = s.first_[c]; k <= s.roomRef_[c]; ++k) {
+      const int r = RowOf(s, k);
+      s.cur_[k] = cur[r][l];
+      s.next_[k] = next[r][l];
+    }
   for (int j = 0; j < s.nFaces_; ++j) {
     s.cur_[s.stepped_ + 1 + j] = cur[d_.stepped + 1 + j][l];
     s.next_[s.stepped_ + 1 + j] = next[d_.stepped + 1 + j][l];
@@ -301,10 +328,12 @@ void RoomLanes::Restore(int l) {
   const RoomStepper& s = *steppers_[l];
   auto& cur = d_.flipped ? d_.plane1 : d_.plane0;
   auto& next = d_.flipped ? d_.plane0 : d_.plane1;
-  for (int k = 0; k < s.stepped_; ++k) {
-    cur[k][l] = s.cur_[k];
-    next[k][l] = s.next_[k];
-  }
+  for (int c = 0; c < s.nComp_; ++c)
+    for (int k = s.first_[c]; k <= s.roomRef_[c]; ++k) {
+      const int r = RowOf(s, k);
+      cur[r][l] = s.cur_[k];
+      next[r][l] = s.next_[k];
+    }
   for (int j = 0; j < s.nFaces_; ++j) {
     cur[d_.stepped + 1 + j][l] = s.cur_[s.stepped_ + 1 + j];
     next[d_.stepped + 1 + j][l] = s.next_[s.stepped_ + 1 + j];

@@ -88,9 +88,12 @@ class RoomLanes {
 
  private:
   void Load(int lane);
+  // The row of slot `slot` of stepper `s` in the lanes.
+  int RowOf(const RoomStepper& s, int slot) const;
 
   int rooms_ = 0, width_ = 1;
   std::array<RoomStepper*, kMaxLanes> steppers_{};
+  std::array<int, common::kMaxFabrics> compEnd_{};  // the row of each component's room-side reference
   Data d_{};
 };
 

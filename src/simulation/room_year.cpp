@@ -239,6 +239,7 @@ void SimulateRoomYears(const RoomYearInputs& in, std::span<RoomJob> jobs, RoomLa
   auto live = [](const Lane& l) { return l.live; };
   int hour = 0;
   std::string line;
+  std::vector<const WeatherHour*> wx(rooms.size());
   for (int month = 1; month <= 12; ++month) {
     if (in.cal.MonthDays[month] <= 0) continue;
     if (month != firstMonth)
@@ -250,7 +251,6 @@ void SimulateRoomYears(const RoomYearInputs& in, std::span<RoomJob> jobs, RoomLa
         simulation::AdvanceDayOfWeek(l.job->sim->DayOfWeek);
       }
       for (int h = 0; h <= 23; ++h, ++hour) {
-        std::vector<const WeatherHour*> wx(rooms.size());
         for (std::size_t i = 0; i < rooms.size(); ++i) {
           auto& l = rooms[i];
           if (!l.live) continue;
