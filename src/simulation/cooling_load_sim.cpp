@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -267,8 +268,8 @@ struct Worker {
 
 // Simulates every room on `threads` threads, batch by batch, each room in a
 // simulation state of its own, while this thread takes their reports in
-// room order: it logs each month of the room in turn and composes each
-// zone's load file as soon as its rooms are done. The first failure in that
+// room order: it logs each month of the room in turn and has each zone's
+// load file composed as soon as its rooms are done. The first failure in that
 // order stops the run, whatever the threads did after it.
 bool SimulateRooms(common::Program& prog, simulation::RunLog& log, const RoomYearInputs& in, int threads,
                    const std::vector<RoomRef>& rooms, const std::vector<std::string>& zonePaths) {
@@ -310,6 +311,26 @@ bool SimulateRooms(common::Program& prog, simulation::RunLog& log, const RoomYea
   };
   simulation::RoomThreads threadsRun(count, std::move(batches), workerCount, run);
 
+  // Each zone's load file is composed on a thread of its own as soon as its
+  // rooms are done, so the last zones are composed side by side; their
+  // failures are taken in zone order, a zone's before those of the rooms of
+  // later zones.
+  struct ZoneJob {
+    std::unique_ptr<common::SimulationState> sim;
+    std::future<bool> ok;
+  };
+  std::vector<ZoneJob> zoneJobs;
+  std::size_t zonesTaken = 0;
+  auto zoneFailed = [&] {
+    for (; zonesTaken < zoneJobs.size(); ++zonesTaken) {
+      ZoneJob& job = zoneJobs[zonesTaken];
+      if (job.ok.get()) continue;
+      prog.sim.SimErr = job.sim->SimErr;
+      prog.sim.SimErrMsg = job.sim->SimErrMsg;
+      return true;
+    }
+    return false;
+  };
   auto& as = prog.sim.run->ASSys;
   int k = 0;
   for (int z = 1; z <= em.NoOfZn; ++z) {
@@ -324,6 +345,7 @@ bool SimulateRooms(common::Program& prog, simulation::RunLog& log, const RoomYea
         }
         if (!report.ok) {
           threadsRun.Stop();
+          if (zoneFailed()) return false;
           const std::string& why = errors[static_cast<std::size_t>(k)];
           if (why.empty())
             return Fail(prog.sim, kBCLSim, "The " + energy_input::RoomLabel(em, z, r) + " could not be simulated!");
@@ -336,12 +358,16 @@ bool SimulateRooms(common::Program& prog, simulation::RunLog& log, const RoomYea
       prog.sim.RmLatLd[z][r] = ends[static_cast<std::size_t>(k)].lat;
       roomPaths.push_back(rooms[static_cast<std::size_t>(k)].path);
     }
-    if (!ComposeZone(prog.sim, in.weather, in.cal, zonePaths[static_cast<std::size_t>(z - 1)], roomPaths)) {
-      threadsRun.Stop();
-      return false;
-    }
+    auto& job = zoneJobs.emplace_back();
+    job.sim = std::make_unique<common::SimulationState>(prog.sim);
+    job.ok = std::async(std::launch::async, [&in, &sim = *job.sim, path = zonePaths[static_cast<std::size_t>(z - 1)],
+                                             roomPaths = std::move(roomPaths)] {
+      return ComposeZone(sim, in.weather, in.cal, path, roomPaths);
+    });
   }
-  return true;
+  if (!zoneFailed()) return true;
+  threadsRun.Stop();
+  return false;
 }
 
 // A stopped run leaves none of its room and zone load files behind (none
