@@ -3,13 +3,16 @@
 // output files there: AnHSpCL.TXT and BCLnEQW.SDF. scripts/compare-sim-outputs
 // runs two builds of it and compares the files byte for byte, so a change
 // meant to leave the results alone can be checked against the build before.
-//   sample_office_files FOLDER
+//   sample_office_files FOLDER [THREADS]
+// THREADS: the cooling-load simulation's threads (default: one per core).
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "common/program.h"
+#include "simulation/cooling_load_sim.h"
 #include "simulation/simulation_runs.h"
 #include "support/sample_office.h"
 
@@ -24,8 +27,8 @@ class NullLog : public simulation::RunLog {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s FOLDER [THREADS]\n", argv[0]);
     return 2;
   }
   std::string folder = argv[1];
@@ -39,7 +42,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   NullLog log;
-  ModRoutine::BCLSim(*prog, log);
+  if (argc == 3)
+    ModRoutine::RunCoolingLoad(*prog, log, simulation::kWeatherYear, std::atoi(argv[2]));
+  else
+    ModRoutine::BCLSim(*prog, log);
   if (prog->sim.SimErr == 0) ModACPlt::RunPlantSimulation(*prog, log);
   if (prog->sim.SimErr != 0) {
     std::fprintf(stderr, "%s\n", prog->sim.SimErrMsg.c_str());

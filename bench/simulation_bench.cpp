@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/largest_building.h"
 #include "common/program.h"
@@ -29,6 +30,7 @@
 #include "simulation/data_stream.h"
 #include "simulation/load_constants.h"
 #include "simulation/mean_radiant.h"
+#include "simulation/room_lanes.h"
 #include "simulation/room_stepper.h"
 #include "simulation/simulation_runs.h"
 #include "simulation/solar.h"
@@ -192,14 +194,12 @@ BENCHMARK(BM_LargestCoolingLoadYear)
     ->Iterations(1)
     ->UseRealTime();
 
-// The one-minute step alone, on a room of the largest building (ten
-// components) in a warm afternoon hour.
-void BM_RoomStep(benchmark::State& state) {
-  auto& largest = Largest(state.range(0) != 0);
-  auto& prog = *largest.prog;
+// Room r of zone 1 of the largest building (ten components) loaded into
+// `stepper`, in a warm afternoon hour; its wall nodes.
+long LoadWarmAfternoon(common::Program& prog, int r, ModRoutine::RoomStepper& stepper) {
   auto& m = prog.sim.load;
   ModRoutine::SetLoadModelDefaults(prog.sim);
-  ModRoutine::LoadRoom(prog, 1, 1);
+  ModRoutine::LoadRoom(prog, 1, r);
   ModRoutine::SetupWallNodes(prog);
   ModRoutine::PrepareEnclosure(m);
   for (auto& plane : m.NodeTemp)
@@ -214,11 +214,18 @@ void BM_RoomStep(benchmark::State& state) {
   ModRoutine::CalSolGain(prog);
   ModRoutine::CalSolAirTemp(prog);
   const auto& as = prog.sim.run->ASSys;
-  auto stepper = std::make_unique<ModRoutine::RoomStepper>();
-  stepper->Load(prog.energyInput.cons, m, as.DsgSensLd[0][1][1], as.DsgTotLd[0][1][1]);
-  stepper->BeginHour(m, prog.sim.OutTdb, prog.sim.OutW, true);
+  stepper.Load(prog.energyInput.cons, m, as.DsgSensLd[0][1][r], as.DsgTotLd[0][1][r]);
+  stepper.BeginHour(m, prog.sim.OutTdb, prog.sim.OutW, true);
   long nodes = 0;
   for (int c = 1; c <= m.CurNFab; ++c) nodes += m.LayEndNode[c][prog.energyInput.cons.ConsNLay[m.CurFabCons[c]]];
+  return nodes;
+}
+
+// The one-minute step alone, on a room of the largest building.
+void BM_RoomStep(benchmark::State& state) {
+  auto& prog = *Largest(state.range(0) != 0).prog;
+  auto stepper = std::make_unique<ModRoutine::RoomStepper>();
+  const long nodes = LoadWarmAfternoon(prog, 1, *stepper);
   for (auto _ : state) {
     stepper->Step();
     benchmark::DoNotOptimize(stepper->StepSensLd());
@@ -227,6 +234,29 @@ void BM_RoomStep(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_RoomStep)->ArgNames({"deep_walls"})->Arg(0)->Arg(1);
+
+// The same step of as many rooms as the vector lanes hold, side by side:
+// room_steps/s against BM_RoomStep's iterations per second.
+void BM_RoomStepLanes(benchmark::State& state) {
+  auto& prog = *Largest(state.range(0) != 0).prog;
+  const int width = ModRoutine::RoomLanes::Width();
+  std::vector<std::unique_ptr<ModRoutine::RoomStepper>> steppers;
+  std::vector<ModRoutine::RoomStepper*> rooms;
+  for (int r = 1; r <= width; ++r) {
+    steppers.push_back(std::make_unique<ModRoutine::RoomStepper>());
+    LoadWarmAfternoon(prog, r, *steppers.back());
+    rooms.push_back(steppers.back().get());
+  }
+  auto lanes = std::make_unique<ModRoutine::RoomLanes>();
+  lanes->Load(rooms);
+  for (auto _ : state) {
+    lanes->Steps(1);
+    benchmark::DoNotOptimize(lanes->StepSens(0));
+  }
+  state.counters["lanes"] = width;
+  state.counters["room_steps/s"] = benchmark::Counter(width, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RoomStepLanes)->ArgNames({"deep_walls"})->Arg(0)->Arg(1);
 
 void PlantYear(benchmark::State& state, Project& p) {
   if (!std::filesystem::exists(p.folder + "AnHSpCL.TXT")) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -17,6 +19,7 @@
 #include "energy_input/model_check.h"
 #include "simulation/cooling_load_io.h"
 #include "simulation/load_constants.h"
+#include "simulation/room_lanes.h"
 #include "simulation/room_threads.h"
 #include "simulation/room_year.h"
 #include "simulation/run_inputs.h"
@@ -66,52 +69,137 @@ bool ComposeZone(common::SimulationState& sim, const WeatherYear& weather, const
   return true;
 }
 
-// The annual hourly cooling load file from the zone load files.
+// Appends the file at `partPath` to `out` as it stands.
+bool AppendPart(common::SimulationState& sim, simulation::BlockWriter& out, const std::string& path,
+                const std::string& partPath) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(partPath.c_str(), "rb"), &std::fclose);
+  if (!in) return simulation::Fail(sim, kBCLSim, "Failed to open " + partPath);
+  std::string block(1 << 20, '\0');
+  for (;;) {
+    const std::size_t got = std::fread(block.data(), 1, block.size(), in.get());
+    if (got > 0 && !out.Append(std::string_view(block.data(), got)))
+      return simulation::Fail(sim, kBCLSim, "Failed to write " + path + ": " + out.Error());
+    if (got < block.size()) break;
+  }
+  if (std::ferror(in.get())) return simulation::Fail(sim, kBCLSim, "Failed to read " + partPath);
+  return true;
+}
+
+// The hour of the year as the annual file numbers it: month, day, hour of
+// the day (from 1).
+struct YearHour {
+  int month, day, h;
+};
+
+// Hours [from, to) of the annual hourly cooling load file from the zone load
+// files, into `out` (at `path`): the readers skip the zones' earlier hours.
+// The outdoor values come through `sim`, as the zone files hold them.
+bool ComposeAnnualHours(common::SimulationState& sim, const common::EnergyModel& em, const WeatherYear& weather,
+                        const std::vector<std::string>& zonePaths, const std::vector<YearHour>& hours, int from, int to,
+                        simulation::BlockWriter& out, const std::string& path) {
+  const int nZn = static_cast<int>(zonePaths.size());
+  std::vector<simulation::BlockReader> zones(static_cast<std::size_t>(nZn));
+  std::string line;
+  for (int z = 0; z < nZn; ++z) {
+    if (!OpenReader(sim, zones[z], zonePaths[z])) return false;
+    for (long skip = static_cast<long>(from) * (1 + em.ZnNRm[z + 1]); skip > 0; --skip) {
+      common::DataReader* r = zones[z].Line();
+      if (!r || !r->ReadLine(line))
+        return simulation::Fail(sim, kBCLSim, "Failed to read " + zonePaths[z] + ": " + zones[z].Error());
+    }
+  }
+  std::vector<std::string> roomNumbers;
+  for (int r = 0; r <= common::kMaxRooms; ++r) roomNumbers.push_back(std::to_string(r) + ",");
+  std::string numbered;
+  for (int hour = from; hour < to; ++hour) {
+    const YearHour& at = hours[static_cast<std::size_t>(hour)];
+    common::Long stamp = 0;
+    if (nZn == 0) {
+      // Without zones the outdoor values come straight from the weather.
+      const WeatherHour* wx = WeatherAt(weather, hour, sim);
+      if (!wx) return false;
+      PutWeatherHour(*wx, sim);
+    }
+    for (int z = 0; z < nZn; ++z)
+      if (!ReadLoadLine(sim, zones[z], zonePaths[z], stamp, sim.OutTdb, sim.OutWxItem2, sim.OutTwb, sim.OutW))
+        return false;
+    out.Out().Int(at.month).Int(at.day).Int(at.h).Sng(sim.OutTdb).Sng(sim.OutWxItem2).Sng(sim.OutTwb).Sng(sim.OutW);
+    out.Out().EndLine();
+    for (int z = 1; z <= nZn; ++z) {
+      out.Out().Int(z).Int(em.ZnNRm[z]).EndLine();
+      for (int r = 1; r <= em.ZnNRm[z]; ++r) {
+        if (!ReadLoadText(sim, zones[z - 1], zonePaths[z - 1], 3, line)) return false;
+        numbered = roomNumbers[static_cast<std::size_t>(r)];
+        numbered += line;
+        out.Out().Line(numbered);
+      }
+    }
+    if (!FlushWriter(sim, out, path)) return false;
+  }
+  return true;
+}
+
+// The annual hourly cooling load file from the zone load files. On several
+// threads each takes a run of days; the first writes into the file, the
+// others into part files beside it, appended in order when all are done.
+// The first failure in hour order is reported, as one thread would.
 bool ComposeAnnual(common::Program& prog, const WeatherYear& weather, const simulation::SimCalendar& cal,
-                   const std::vector<std::string>& zonePaths) {
+                   const std::vector<std::string>& zonePaths, int threads) {
   auto& sim = prog.sim;
   const auto& em = sim.run->EgyModel;
   const std::string path = common::ResolveProjectFile(kAnnualLoadFileName, prog.building.ProjDir);
-  simulation::BlockWriter out;
-  if (!OpenWriter(sim, out, path)) return false;
-  const int nZn = static_cast<int>(zonePaths.size());
-  std::vector<simulation::BlockReader> zones(static_cast<std::size_t>(nZn));
-  for (int z = 0; z < nZn; ++z)
-    if (!OpenReader(sim, zones[z], zonePaths[z])) return false;
-  int hour = 0;
-  std::string line;
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= cal.MonthDays[month]; ++day) {
-      for (int h = 1; h <= 24; ++h, ++hour) {
-        common::Long stamp = 0;
-        if (nZn == 0) {
-          // Without zones the outdoor values come straight from the weather.
-          const WeatherHour* wx = WeatherAt(weather, hour, sim);
-          if (!wx) return false;
-          PutWeatherHour(*wx, sim);
-        }
-        for (int z = 0; z < nZn; ++z)
-          if (!ReadLoadLine(sim, zones[z], zonePaths[z], stamp, sim.OutTdb, sim.OutWxItem2, sim.OutTwb, sim.OutW))
-            return false;
-        out.Out().Int(month).Int(day).Int(h).Sng(sim.OutTdb).Sng(sim.OutWxItem2).Sng(sim.OutTwb).Sng(sim.OutW);
-        out.Out().EndLine();
-        for (int z = 1; z <= nZn; ++z) {
-          out.Out().Int(z).Int(em.ZnNRm[z]).EndLine();
-          for (int r = 1; r <= em.ZnNRm[z]; ++r) {
-            if (!ReadLoadText(sim, zones[z - 1], zonePaths[z - 1], 3, line)) return false;
-            line.insert(0, std::to_string(r) + ",");
-            out.Out().Line(line);
-          }
-        }
-        if (!FlushWriter(sim, out, path)) return false;
-      }
+  std::vector<YearHour> hours;
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= cal.MonthDays[month]; ++day)
+      for (int h = 1; h <= 24; ++h) hours.push_back({month, day, h});
+  const int days = static_cast<int>(hours.size()) / 24;
+  const int parts = std::clamp(threads, 1, std::max(days, 1));
+
+  struct Part {
+    std::unique_ptr<common::SimulationState> sim;
+    simulation::BlockWriter out;
+    std::string path;
+    bool ok = false;
+  };
+  std::vector<Part> part(static_cast<std::size_t>(parts));
+  auto compose = [&](int p) {
+    Part& my = part[static_cast<std::size_t>(p)];
+    const int from = days * p / parts * 24, to = days * (p + 1) / parts * 24;
+    common::SimulationState& s = p == 0 ? sim : *my.sim;
+    my.ok = ComposeAnnualHours(s, em, weather, zonePaths, hours, from, to, my.out, my.path) &&
+            (p == 0 || CommitWriter(s, my.out, my.path));
+  };
+  for (int p = 0; p < parts; ++p) {
+    Part& my = part[static_cast<std::size_t>(p)];
+    my.path = p == 0 ? path : path + ".part" + std::to_string(p);
+    if (p > 0) my.sim = std::make_unique<common::SimulationState>(sim);
+    if (!OpenWriter(p == 0 ? sim : *my.sim, my.out, my.path)) return false;
+  }
+  {
+    std::vector<std::jthread> helpers;
+    for (int p = 1; p < parts; ++p) helpers.emplace_back(compose, p);
+    compose(0);
+  }
+  bool ok = true;
+  for (int p = 0; p < parts && ok; ++p) {
+    Part& my = part[static_cast<std::size_t>(p)];
+    ok = my.ok;
+    if (!ok && p > 0) {
+      sim.SimErr = my.sim->SimErr;
+      sim.SimErrMsg = my.sim->SimErrMsg;
+    }
+    if (ok && p > 0) {
+      // The outdoor values of the last hour are those of the last part.
+      sim.OutTdb = my.sim->OutTdb;
+      sim.OutWxItem2 = my.sim->OutWxItem2;
+      sim.OutTwb = my.sim->OutTwb;
+      sim.OutW = my.sim->OutW;
+      ok = AppendPart(sim, part[0].out, path, my.path);
     }
   }
-  if (!CommitWriter(sim, out, path)) return false;
-  for (int z = 0; z < nZn; ++z) {
-    zones[z].Close();
-    unlink(zonePaths[z].c_str());
-  }
+  for (int p = 1; p < parts; ++p) unlink(part[static_cast<std::size_t>(p)].path.c_str());
+  if (!ok || !CommitWriter(sim, part[0].out, path)) return false;
+  for (const auto& zonePath : zonePaths) unlink(zonePath.c_str());
   return true;
 }
 
@@ -121,39 +209,128 @@ struct RoomRef {
   std::string path;  // its room load file
 };
 
-// Simulates every room on `threads` threads, each in a simulation state of
-// its own, while this thread takes their reports in room order: it logs
-// each month of the room in turn and composes each zone's load file as soon
-// as its rooms are done. The first failure in that order stops the run,
-// whatever the threads did after it.
+// The rooms in batches that run side by side in vector lanes: rooms of the
+// same components (kind and construction, in order) together, so their
+// lanes do the same work; what is left over of each kind shares batches
+// with the others' (their lanes padded with terms that add nothing). When
+// there are too few rooms to give every thread full batches, or the vector
+// form is off, each room is a batch of its own.
+std::vector<std::vector<int>> RoomBatches(const common::EnergyModel& em, const std::vector<RoomRef>& rooms,
+                                          int threads) {
+  const int count = static_cast<int>(rooms.size());
+  const int lanes = std::min(RoomLanes::Width(), count / std::max(threads, 1));
+  std::vector<std::vector<int>> batches;
+  if (lanes < 2) {
+    for (int k = 0; k < count; ++k) batches.push_back({k});
+    return batches;
+  }
+  std::vector<std::vector<int>> kinds;  // the components of each kind of room, and its rooms
+  std::vector<std::vector<int>> members;
+  for (int k = 0; k < count; ++k) {
+    const auto& room = rooms[static_cast<std::size_t>(k)];
+    std::vector<int> kind{em.RmNFab[room.z][room.r]};
+    for (int c = 1; c <= em.RmNFab[room.z][room.r]; ++c) {
+      kind.push_back(em.FabType[room.z][room.r][c]);
+      kind.push_back(em.FabCons[room.z][room.r][c]);
+    }
+    const auto found = std::find(kinds.begin(), kinds.end(), kind);
+    if (found == kinds.end()) {
+      kinds.push_back(std::move(kind));
+      members.push_back({k});
+    } else {
+      members[static_cast<std::size_t>(found - kinds.begin())].push_back(k);
+    }
+  }
+  std::vector<int> rest;
+  for (const auto& group : members) {
+    std::size_t i = 0;
+    for (; i + static_cast<std::size_t>(lanes) <= group.size(); i += static_cast<std::size_t>(lanes))
+      batches.emplace_back(group.begin() + static_cast<std::ptrdiff_t>(i),
+                           group.begin() + static_cast<std::ptrdiff_t>(i) + lanes);
+    rest.insert(rest.end(), group.begin() + static_cast<std::ptrdiff_t>(i), group.end());
+  }
+  std::sort(rest.begin(), rest.end());
+  for (std::size_t i = 0; i < rest.size(); i += static_cast<std::size_t>(lanes))
+    batches.emplace_back(rest.begin() + static_cast<std::ptrdiff_t>(i),
+                         rest.begin() + static_cast<std::ptrdiff_t>(std::min(rest.size(), i + lanes)));
+  // The batches in the order of their first rooms, which the reports are taken in.
+  std::sort(batches.begin(), batches.end(), [](const auto& a, const auto& b) { return a.front() < b.front(); });
+  return batches;
+}
+
+// What one thread simulates with: a state and a stepper for each room of
+// its batch, and the lanes.
+struct Worker {
+  std::vector<std::unique_ptr<common::SimulationState>> states;
+  std::vector<std::unique_ptr<RoomStepper>> steppers;
+  std::unique_ptr<RoomLanes> lanes;
+};
+
+// Simulates every room on `threads` threads, batch by batch, each room in a
+// simulation state of its own, while this thread takes their reports in
+// room order: it logs each month of the room in turn and has each zone's
+// load file composed as soon as its rooms are done. The first failure in that
+// order stops the run, whatever the threads did after it.
 bool SimulateRooms(common::Program& prog, simulation::RunLog& log, const RoomYearInputs& in, int threads,
                    const std::vector<RoomRef>& rooms, const std::vector<std::string>& zonePaths) {
   const auto& em = prog.sim.run->EgyModel;
   const int count = static_cast<int>(rooms.size());
   std::vector<RoomYearEnd> ends(rooms.size());
   std::vector<std::string> errors(rooms.size());
-  const int workers = std::clamp(threads, 1, std::max(count, 1));
-  std::vector<std::unique_ptr<common::SimulationState>> states;
-  std::vector<std::unique_ptr<RoomStepper>> steppers;
-  for (int w = 0; w < workers; ++w) {
-    states.push_back(std::make_unique<common::SimulationState>(prog.sim));
-    steppers.push_back(std::make_unique<RoomStepper>());
-  }
-  simulation::RoomThreads threadsRun(count, workers, [&](int w, int k, simulation::RoomThreads::Progress& progress) {
-    auto& sim = *states[static_cast<std::size_t>(w)];
-    const auto& room = rooms[static_cast<std::size_t>(k)];
-    sim.SimErr = 0;
-    bool ok = false;
-    try {
-      ok = SimulateRoomYear(in, sim, *steppers[static_cast<std::size_t>(w)], room.z, room.r, room.path, progress,
-                            ends[static_cast<std::size_t>(k)]);
-    } catch (const std::exception& e) {
-      Fail(sim, kBCLSim, e.what());
+  auto batches = RoomBatches(em, rooms, std::clamp(threads, 1, std::max(count, 1)));
+  const int workerCount = std::clamp(threads, 1, std::max(static_cast<int>(batches.size()), 1));
+  std::vector<Worker> workers(static_cast<std::size_t>(workerCount));
+  auto run = [&](int w, std::span<const int> batch, std::span<simulation::RoomThreads::Progress> progress,
+                 std::span<char> ok) {
+    auto& worker = workers[static_cast<std::size_t>(w)];
+    while (worker.states.size() < batch.size()) {
+      worker.states.push_back(std::make_unique<common::SimulationState>(prog.sim));
+      worker.steppers.push_back(std::make_unique<RoomStepper>());
     }
-    if (!ok) errors[static_cast<std::size_t>(k)] = sim.SimErrMsg;
-    return ok;
-  });
+    if (batch.size() > 1 && !worker.lanes) worker.lanes = std::make_unique<RoomLanes>();
+    std::vector<RoomJob> jobs;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      const auto& room = rooms[static_cast<std::size_t>(batch[i])];
+      worker.states[i]->SimErr = 0;
+      jobs.push_back({worker.states[i].get(), worker.steppers[i].get(), room.z, room.r, &room.path, &progress[i], {}});
+    }
+    try {
+      SimulateRoomYears(in, jobs, worker.lanes.get());
+    } catch (const std::exception& e) {
+      for (auto& job : jobs) {
+        Fail(*job.sim, kBCLSim, e.what());
+        job.ok = false;
+      }
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      const auto k = static_cast<std::size_t>(batch[i]);
+      ends[k] = jobs[i].end;
+      ok[i] = jobs[i].ok;
+      if (!jobs[i].ok) errors[k] = jobs[i].sim->SimErrMsg;
+    }
+  };
+  simulation::RoomThreads threadsRun(count, std::move(batches), workerCount, run);
 
+  // Each zone's load file is composed on a thread of its own as soon as its
+  // rooms are done, so the last zones are composed side by side; their
+  // failures are taken in zone order, a zone's before those of the rooms of
+  // later zones.
+  struct ZoneJob {
+    std::unique_ptr<common::SimulationState> sim;
+    std::future<bool> ok;
+  };
+  std::vector<ZoneJob> zoneJobs;
+  std::size_t zonesTaken = 0;
+  auto zoneFailed = [&] {
+    for (; zonesTaken < zoneJobs.size(); ++zonesTaken) {
+      ZoneJob& job = zoneJobs[zonesTaken];
+      if (job.ok.get()) continue;
+      prog.sim.SimErr = job.sim->SimErr;
+      prog.sim.SimErrMsg = job.sim->SimErrMsg;
+      return true;
+    }
+    return false;
+  };
   auto& as = prog.sim.run->ASSys;
   int k = 0;
   for (int z = 1; z <= em.NoOfZn; ++z) {
@@ -168,6 +345,7 @@ bool SimulateRooms(common::Program& prog, simulation::RunLog& log, const RoomYea
         }
         if (!report.ok) {
           threadsRun.Stop();
+          if (zoneFailed()) return false;
           const std::string& why = errors[static_cast<std::size_t>(k)];
           if (why.empty())
             return Fail(prog.sim, kBCLSim, "The " + energy_input::RoomLabel(em, z, r) + " could not be simulated!");
@@ -180,12 +358,16 @@ bool SimulateRooms(common::Program& prog, simulation::RunLog& log, const RoomYea
       prog.sim.RmLatLd[z][r] = ends[static_cast<std::size_t>(k)].lat;
       roomPaths.push_back(rooms[static_cast<std::size_t>(k)].path);
     }
-    if (!ComposeZone(prog.sim, in.weather, in.cal, zonePaths[static_cast<std::size_t>(z - 1)], roomPaths)) {
-      threadsRun.Stop();
-      return false;
-    }
+    auto& job = zoneJobs.emplace_back();
+    job.sim = std::make_unique<common::SimulationState>(prog.sim);
+    job.ok = std::async(std::launch::async, [&in, &sim = *job.sim, path = zonePaths[static_cast<std::size_t>(z - 1)],
+                                             roomPaths = std::move(roomPaths)] {
+      return ComposeZone(sim, in.weather, in.cal, path, roomPaths);
+    });
   }
-  return true;
+  if (!zoneFailed()) return true;
+  threadsRun.Stop();
+  return false;
 }
 
 // A stopped run leaves none of its room and zone load files behind (none
@@ -340,7 +522,8 @@ void RunCoolingLoad(common::Program& prog, simulation::RunLog& log, const simula
 
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const RoomYearInputs in{prog, cal, weather, sun, *cons, walls};
-  if (!SimulateRooms(prog, log, in, threads, rooms, zonePaths) || !ComposeAnnual(prog, weather, cal, zonePaths)) {
+  if (!SimulateRooms(prog, log, in, threads, rooms, zonePaths) ||
+      !ComposeAnnual(prog, weather, cal, zonePaths, threads)) {
     RemoveLoadFiles(rooms, zonePaths);
     return;
   }

@@ -119,6 +119,8 @@ bool BlockWriter::Flush(bool force) {
   return true;
 }
 
+bool BlockWriter::Append(std::string_view text) { return Flush(true) && file_.Write(text, ioError_); }
+
 bool BlockWriter::Commit(std::string& error) {
   if (!file_.IsOpen()) {
     error = "the file is not open";

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/data_file.h"
 #include "common/file_reading.h"
@@ -62,6 +63,9 @@ class BlockWriter {
   // with the reason in Error().
   bool Flush(bool force = false);
   const std::string& Error() const { return ioError_; }
+  // Writes the block, then `text` as it stands; false on failure, with the
+  // reason in Error().
+  bool Append(std::string_view text);
   // Writes what remains and puts the file in place of the target.
   bool Commit(std::string& error);
   // Drops the temporary file.

@@ -67,6 +67,7 @@ class RoomStepper {
   Single LargestNodeChange(const Nodes& before) const;
 
  private:
+  friend class RoomLanes;                // steps several rooms at once on their loaded data
   static constexpr int kSurfLanes = 12;  // surfaces 1..11, padded
 
   // The step for rooms of up to `Lanes` surfaces, and its three forms.

@@ -14,9 +14,11 @@ void RoomThreads::Progress::Month(int month) {
 
 bool RoomThreads::Progress::Stopped() const { return owner_.stop_.load(std::memory_order_relaxed); }
 
-RoomThreads::RoomThreads(int rooms, int threads, Simulate simulate)
-    : simulate_(std::move(simulate)), rooms_(static_cast<std::size_t>(std::max(rooms, 0))) {
-  const int count = rooms > 0 ? std::clamp(threads, 1, rooms) : 0;
+RoomThreads::RoomThreads(int rooms, std::vector<std::vector<int>> batches, int threads, Simulate simulate)
+    : simulate_(std::move(simulate)),
+      rooms_(static_cast<std::size_t>(std::max(rooms, 0))),
+      batches_(std::move(batches)) {
+  const int count = rooms > 0 ? std::clamp(threads, 1, std::max(static_cast<int>(batches_.size()), 1)) : 0;
   threads_.reserve(static_cast<std::size_t>(count));
   for (int t = 0; t < count; ++t) threads_.emplace_back([this, t] { Work(t); });
 }
@@ -26,20 +28,24 @@ RoomThreads::~RoomThreads() { Stop(); }
 void RoomThreads::Work(int thread) {
   for (;;) {
     if (stop_.load(std::memory_order_relaxed)) return;
-    const int room = next_.fetch_add(1);
-    if (room >= static_cast<int>(rooms_.size())) return;
-    Progress progress(*this, room);
-    bool ok = false;
+    const int batch = next_.fetch_add(1);
+    if (batch >= static_cast<int>(batches_.size())) return;
+    const auto& rooms = batches_[static_cast<std::size_t>(batch)];
+    std::vector<Progress> progress;
+    for (int room : rooms) progress.push_back(Progress(*this, room));
+    std::vector<char> ok(rooms.size(), 0);
     try {
-      ok = simulate_(thread, room, progress);
+      simulate_(thread, rooms, progress, ok);
     } catch (...) {
-      ok = false;
+      std::fill(ok.begin(), ok.end(), 0);
     }
     {
       std::lock_guard lock(mutex_);
-      auto& state = rooms_[static_cast<std::size_t>(room)];
-      state.done = true;
-      state.ok = ok;
+      for (std::size_t i = 0; i < rooms.size(); ++i) {
+        auto& state = rooms_[static_cast<std::size_t>(rooms[i])];
+        state.done = true;
+        state.ok = ok[i] != 0;
+      }
     }
     changed_.notify_all();
   }

@@ -1,6 +1,7 @@
 #pragma once
-// Rooms simulated side by side: a few threads take the rooms in order, one
-// room at a time each, and report each room's progress as it goes; the
+// Rooms simulated side by side: a few threads take the batches of rooms in
+// order, one batch at a time each (the rooms of a batch run together), and
+// report each room's progress as it goes; the
 // caller takes those reports room by room in room order, so what it makes of
 // them (the run log, the zone files, which failure it reports) never depends
 // on how many threads ran or which of them was faster.
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -30,13 +32,17 @@ class RoomThreads {
     int room_;
   };
 
-  // Simulates room `room` (0 .. rooms - 1) on thread `thread` (0 .. threads
-  // - 1, so each thread can keep a working state of its own); false when the
-  // room failed or was given up. An exception counts as a failure.
-  using Simulate = std::function<bool(int thread, int room, Progress& progress)>;
+  // Simulates the rooms of a batch (each 0 .. rooms - 1, with its
+  // progress) on thread `thread` (0 .. threads - 1, so each thread can keep
+  // a working state of its own); ok[i] false when rooms[i] failed or was
+  // given up. An exception fails the whole batch.
+  using Simulate =
+      std::function<void(int thread, std::span<const int> rooms, std::span<Progress> progress, std::span<char> ok)>;
 
-  // Starts min(threads, rooms) threads (at least one when there are rooms).
-  RoomThreads(int rooms, int threads, Simulate simulate);
+  // Starts min(threads, batches) threads (at least one when there are
+  // rooms); every room is in one batch, the batches in the order threads
+  // take them.
+  RoomThreads(int rooms, std::vector<std::vector<int>> batches, int threads, Simulate simulate);
   // Stops the run and waits for the threads.
   ~RoomThreads();
   RoomThreads(const RoomThreads&) = delete;
@@ -66,6 +72,7 @@ class RoomThreads {
 
   Simulate simulate_;
   std::vector<RoomState> rooms_;
+  std::vector<std::vector<int>> batches_;
   std::atomic<int> next_{0};
   std::atomic<bool> stop_{false};
   std::mutex mutex_;

@@ -7,11 +7,13 @@
 // the run's energy model and air-side design, the project folder, the run's
 // constructions and the weather without changing them, so rooms can run side
 // by side.
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/program.h"
 #include "simulation/calendar.h"
+#include "simulation/room_lanes.h"
 #include "simulation/room_stepper.h"
 #include "simulation/room_threads.h"
 #include "simulation/solar.h"
@@ -42,6 +44,22 @@ struct RoomYearEnd {
 // the room failed, or without them when the run was stopped.
 bool SimulateRoomYear(const RoomYearInputs& in, common::SimulationState& sim, RoomStepper& stepper, int z, int r,
                       const std::string& path, simulation::RoomThreads::Progress& progress, RoomYearEnd& end);
+
+// A room of a batch: where it runs and what it gives back.
+struct RoomJob {
+  common::SimulationState* sim;  // a state of its own, as for SimulateRoomYear
+  RoomStepper* stepper;          // a stepper of its own
+  int z, r;
+  const std::string* path;
+  simulation::RoomThreads::Progress* progress;
+  RoomYearEnd end;
+  bool ok = false;  // false: failed as SimulateRoomYear fails
+};
+
+// Simulates the rooms of `jobs` together, each as SimulateRoomYear would
+// and with the same bits: with `lanes`, when they hold more than one room,
+// side by side in its vector lanes (at most RoomLanes::Width() rooms).
+void SimulateRoomYears(const RoomYearInputs& in, std::span<RoomJob> jobs, RoomLanes* lanes);
 
 // Loads room r of zone z of the run's energy model into the cooling-load
 // model state of `sim`.

@@ -67,6 +67,27 @@ Single GlassTransAt(const common::CoolingLoadModelState& m, Single solAzi, Singl
   return cosi > 0 ? CalGlassTrans(m, cosi) : 0;
 }
 
+// The sun's cell in a shading mask's grid: the last 10-degree bin of
+// azimuth and of altitude that holds it, -1 for none.
+struct MaskCell {
+  int azi = -1, alt = -1;
+};
+MaskCell MaskCellOf(Single solAzi, Single solAlt) {
+  const Single delta = static_cast<Single>(std::atan(1.0) / 4.5);  // 10 degrees
+  MaskCell cell;
+  for (int i = 0; i <= 35; ++i) {
+    Single lo = static_cast<Single>(i) * delta;
+    Single hi = lo + delta;
+    if (lo <= solAzi && solAzi < hi) cell.azi = i;
+  }
+  for (int j = 0; j <= 8; ++j) {
+    Single lo = static_cast<Single>(j) * delta;
+    Single hi = lo + delta;
+    if (lo <= solAlt && solAlt < hi) cell.alt = j;
+  }
+  return cell;
+}
+
 }  // namespace
 
 SunOnGlass SunOnGlassOf(const common::CoolingLoadModelState& m, Single solAzi, Single solAlt,
@@ -74,6 +95,9 @@ SunOnGlass SunOnGlassOf(const common::CoolingLoadModelState& m, Single solAzi, S
   SunOnGlass sun;
   for (int o = 0; o <= kHorizontal; ++o)
     if (orientations[o]) sun.tau[o] = GlassTransAt(m, solAzi, solAlt, o);
+  const MaskCell cell = MaskCellOf(solAzi, solAlt);
+  sun.maskAzi = cell.azi;
+  sun.maskAlt = cell.alt;
   return sun;
 }
 
@@ -93,25 +117,16 @@ void CalSolGain(const common::ConstructionTables& ct, const std::string& projDir
         m.CurFabMask[c] = mask;
         m.CurFabMaskName[c] = m.CurFabShMask[c];
       }
-      int ia = -1, ja = -1;
-      for (int i = 0; i <= 35; ++i) {
-        Single lo = static_cast<Single>(i) * delta;
-        Single hi = lo + delta;
-        if (lo <= m.SolAzi && m.SolAzi < hi) ia = i;
-      }
-      if (ia < 0) {
+      const MaskCell cell = sun ? MaskCell{sun->maskAzi, sun->maskAlt} : MaskCellOf(m.SolAzi, m.SolAlt);
+      if (cell.azi < 0) {
         Fail(sim, kCalSolGain, "Solar azimuth angle out of range!");
         return;
       }
-      for (int j = 0; j <= 8; ++j) {
-        Single lo = static_cast<Single>(j) * delta;
-        Single hi = lo + delta;
-        if (lo <= m.SolAlt && m.SolAlt < hi) ja = j;
-      }
-      if (ja < 0) {
+      if (cell.alt < 0) {
         Fail(sim, kCalSolGain, "Solar altitude angle out of range!");
         return;
       }
+      const int ia = cell.azi, ja = cell.alt;
       F = mask->G[ia][ja];
       M = mask->M;
     }

@@ -34,8 +34,12 @@ const common::ShadingMaskData* FindShadingMask(const std::string& projDir, commo
 // transmittance of glass for its direct radiation (0 where the sun does not
 // reach a surface of that orientation), by orientation code 0..9. A run
 // works it out once an hour for the orientations its windows face.
+// With it, the sun's cell in the shading masks' grid of 10-degree bins
+// (azimuth 0..35, altitude 0..8; -1 where it lies outside), the same for
+// every mask.
 struct SunOnGlass {
   std::array<Single, 10> tau{};
+  int maskAzi = -1, maskAlt = -1;
 };
 SunOnGlass SunOnGlassOf(const common::CoolingLoadModelState& m, Single solAzi, Single solAlt,
                         const std::array<bool, 10>& orientations);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "sim_fixture.h"
 #include "simulation/cooling_load_sim.h"
+#include "simulation/room_lanes.h"
+#include "simulation/room_threads.h"
 #include "support/sample_office.h"
 #include "support/temp_folder.h"
 
@@ -54,12 +57,15 @@ OfficeYear RunOffice(int threads) {
 }
 
 TEST(CoolingLoadThreads, SampleOfficeFilesAndLogAreTheSameForAnyThreadCount) {
+  // One and two threads step the rooms in vector lanes, eight with them off.
   const OfficeYear one = RunOffice(1);
   ASSERT_EQ(simtest::Lines(one.annual).size(), 8760u * (1 + 3 + 11));
   EXPECT_GT(one.plant.size(), 100000u);
   for (int threads : kThreadCounts) {
     if (threads == 1) continue;
+    ModRoutine::RoomLanes::ForceScalar(threads == 8);
     const OfficeYear many = RunOffice(threads);
+    ModRoutine::RoomLanes::ForceScalar(false);
     EXPECT_TRUE(many.annual == one.annual) << threads << " threads: AnHSpCL.TXT differs";
     EXPECT_TRUE(many.plant == one.plant) << threads << " threads: BCLnEQW.SDF differs";
     EXPECT_EQ(many.log, one.log) << threads << " threads";
@@ -152,6 +158,33 @@ TEST(CoolingLoadThreads, TheFirstFailureInRoomOrderIsReported) {
       EXPECT_EQ(FilesEndingIn(tmp.Path(), ".RLF"), std::vector<std::string>{});
       EXPECT_EQ(FilesEndingIn(tmp.Path(), ".ZLF"), std::vector<std::string>{});
       EXPECT_EQ(tmp.Read("AnHSpCL.TXT"), "earlier loads\r\n");
+    }
+  }
+}
+
+// Rooms run in batches, in any grouping: each room's reports come back as
+// that room's, months first, and a batch that throws fails all its rooms.
+TEST(CoolingLoadThreads, EachRoomOfABatchReportsAsItself) {
+  for (int threads : kThreadCounts) {
+    SCOPED_TRACE(std::to_string(threads) + " threads");
+    simulation::RoomThreads run(
+        5, {{0, 3}, {1, 2}, {4}}, threads,
+        [](int, std::span<const int> rooms, std::span<simulation::RoomThreads::Progress> progress, std::span<char> ok) {
+          if (rooms[0] == 4) throw std::runtime_error("batch failed");
+          for (std::size_t i = 0; i < rooms.size(); ++i) {
+            progress[i].Month(rooms[i] + 1);
+            ok[i] = rooms[i] != 2;
+          }
+        });
+    for (int room = 0; room < 5; ++room) {
+      auto report = run.Next(room);
+      if (room < 4) {
+        EXPECT_FALSE(report.done);
+        EXPECT_EQ(report.month, room + 1);
+        report = run.Next(room);
+      }
+      EXPECT_TRUE(report.done);
+      EXPECT_EQ(report.ok, room != 2 && room != 4) << room;
     }
   }
 }

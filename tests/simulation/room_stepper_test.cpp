@@ -5,6 +5,7 @@
 // step by step on the model state.
 #include <gtest/gtest.h>
 
+#include <hwy/targets.h>
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -14,6 +15,7 @@
 #include "simulation/cooling_hour.h"
 #include "simulation/load_constants.h"
 #include "simulation/mean_radiant.h"
+#include "simulation/room_lanes.h"
 #include "simulation/room_stepper.h"
 #include "simulation/solar.h"
 #include "simulation/wall_conduction.h"
@@ -33,13 +35,13 @@ class Random {
   std::mt19937 gen_;
 };
 
-// Twelve constructions of one to eight random layers: air gaps, light and
+// Twelve constructions of one to `layers` random layers: air gaps, light and
 // heavy materials, thin metal sheets.
-common::ConstructionTables RandomConstructions(Random& rnd) {
+common::ConstructionTables RandomConstructions(Random& rnd, int layers = 8) {
   common::ConstructionTables ct;
   ct.NoOfCons = 12;
   for (int n = 1; n <= ct.NoOfCons; ++n) {
-    ct.ConsNLay[n] = static_cast<common::Integer>(rnd.Int(1, 8));
+    ct.ConsNLay[n] = static_cast<common::Integer>(rnd.Int(1, layers));
     ct.ConsSurf[0][n] = rnd.Real(0.1f, 0.9f);
     ct.ConsSurf[1][n] = rnd.Real(0.2f, 0.9f);
     for (int l = 1; l <= ct.ConsNLay[n]; ++l) {
@@ -221,6 +223,99 @@ TEST(RoomStepper, NodesKeptAndStored) {
     }
     EXPECT_EQ(stored->NodeTemp[0][c][last + 1], m.NodeTemp[0][c][last + 1]);  // beyond the wall: untouched
   }
+}
+
+// Rooms side by side in the vector lanes of every instruction set the
+// build compiled and this processor runs: each room's hour loads, last step,
+// air and every node bit for bit those of its own stepper. A row mixes
+// rooms of different layouts (the lanes of smaller rooms padded) or takes
+// rooms of one layout (their slots in whole rows), with hours cooled and
+// not, capacities that cap and do not.
+TEST(RoomLanes, EveryLaneBitForBitAsItsRoomsOwnStepper) {
+  struct Case {
+    unsigned seed;
+    int layers;   // at most, per construction: deep walls hold many nodes
+    int fabrics;  // at most, per room
+    int hours;
+    bool oneLayout;  // the rooms differ only in temperatures, loads and capacity
+  };
+  const Case cases[] = {{11, 8, common::kMaxFabrics, 6, false},
+                        {12, 3, 4, 6, false},
+                        {13, 8, 2, 4, false},
+                        {14, 8, common::kMaxFabrics, 4, true},
+                        {15, 2, 3, 4, true}};
+  int targets = 0;
+  for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+    hwy::SetSupportedTargetsForTest(target);
+    const int width = RoomLanes::Width();
+    if (width < 2) continue;
+    ++targets;
+    for (const Case& row : cases) {
+      Random rnd(row.seed);
+      auto prog = simtest::NewProgram();
+      SetLoadModelDefaults(prog->sim);
+      prog->energyInput.cons = RandomConstructions(rnd, row.layers);
+      auto& m = prog->sim.load;
+      std::vector<std::unique_ptr<common::CoolingLoadModelState>> rooms;
+      std::vector<std::unique_ptr<RoomStepper>> own, laned;
+      while (static_cast<int>(rooms.size()) < width) {
+        if (row.oneLayout && !rooms.empty()) {
+          m.RmSetT = rnd.Real(20, 27);
+          m.RmAirT = m.RmSetT + rnd.Real(-3, 3);
+          for (auto& node : m.NodeTemp[0]) node.fill(rnd.Real(15, 40));
+          prog->energyInput.ASSys.DsgSensLd[0][1][1] = rnd.Real(0, 20);
+        } else if (!RandomRoom(*prog, rnd) || m.CurNFab > row.fabrics) {
+          continue;
+        }
+        rooms.push_back(std::make_unique<common::CoolingLoadModelState>(m));
+        const auto& as = prog->energyInput.ASSys;
+        for (auto* steppers : {&own, &laned}) {
+          steppers->push_back(std::make_unique<RoomStepper>());
+          steppers->back()->Load(prog->energyInput.cons, m, as.DsgSensLd[0][1][1], as.DsgTotLd[0][1][1]);
+        }
+      }
+      std::vector<RoomStepper*> batch;
+      for (auto& s : laned) batch.push_back(s.get());
+      RoomLanes lanes;
+      lanes.Load(batch);
+      for (int hour = 0; hour < row.hours; ++hour) {
+        for (int l = 0; l < width; ++l) {
+          m = *rooms[l];
+          RandomHour(*prog, rnd);
+          CalSolGain(*prog);
+          CalSolAirTemp(*prog);
+          const bool cooling = CoolingHour(prog->sim, static_cast<common::Integer>(rnd.Int(0, 23)), 0);
+          for (auto* s : {own[l].get(), laned[l].get()}) s->BeginHour(m, prog->sim.OutTdb, prog->sim.OutW, cooling);
+          lanes.BeginHour(l);
+        }
+        lanes.Steps(60);
+        for (int l = 0; l < width; ++l) {
+          Single sens = 0, lat = 0;
+          for (int step = 0; step < 60; ++step) {
+            own[l]->Step();
+            sens += own[l]->StepSensLd() / 60;
+            lat += own[l]->StepLatLd() / 60;
+          }
+          const std::string where = std::string(hwy::TargetName(target)) + " seed " + std::to_string(row.seed) +
+                                    " hour " + std::to_string(hour) + " lane " + std::to_string(l);
+          ASSERT_EQ(Bits(lanes.HourSens(l)), Bits(sens)) << where;
+          ASSERT_EQ(Bits(lanes.HourLat(l)), Bits(lat)) << where;
+          ASSERT_EQ(Bits(lanes.AirT(l)), Bits(own[l]->RmAirT())) << where;
+          ASSERT_EQ(Bits(lanes.StepSens(l)), Bits(own[l]->StepSensLd())) << where;
+          lanes.Store(l);
+          const auto& r = *rooms[l];
+          for (int c = 1; c <= r.CurNFab; ++c)
+            for (int n = 1; n <= r.LayEndNode[c][prog->energyInput.cons.ConsNLay[r.CurFabCons[c]]]; ++n)
+              ASSERT_EQ(Bits(laned[l]->NodeTemp(c, n)), Bits(own[l]->NodeTemp(c, n))) << where << " node " << n;
+        }
+      }
+    }
+  }
+  hwy::SetSupportedTargetsForTest(0);
+  RoomLanes::ForceScalar(true);
+  EXPECT_EQ(RoomLanes::Width(), 1);
+  RoomLanes::ForceScalar(false);
+  EXPECT_GT(targets, 0);
 }
 
 }  // namespace
