@@ -21,6 +21,12 @@ std::optional<common::DataReader> OpenDataFile(const std::string& path, ReadOutc
   return common::DataReader(std::move(*text));
 }
 
+common::FileText ReadFileText(const std::string& path) {
+  common::FileText file;
+  file.text = common::ReadWholeFile(path, &file.error);
+  return file;
+}
+
 bool ReadKindHead(common::DataReader& in, common::Integer expected, ReadOutcome& out) {
   std::string ownName;
   if (!in.Read(ownName) || !in.EndOfLine() || !in.Read(out.kindFound) || !in.EndOfLine()) {
