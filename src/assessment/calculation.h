@@ -59,6 +59,9 @@ struct RunContext {
   std::bitset<common::kMaterialRows> missingMaterials;
   // RunProgress::booked.
   std::function<void(int stage)> booked;
+  // The element CalcElm read last: CurElm takes it when the stage ends
+  // (as if each element had been read into CurElm).
+  const common::ElmRec* elementRead = nullptr;
   // The threads that read the run's files at its start.
   unsigned threads = common::DefaultWorkerThreads();
 };

@@ -279,7 +279,7 @@ void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, R
       run.reason = e.error;
       return;
   }
-  b.CurElm = e.rec;
+  run.elementRead = &e.rec;
   const bool generic = e.rec.ElmTypeNo == 0;
   errText = generic ? CalcGeneric(prog, mode, stage, e, run) : CalcLibrary(prog, mode, stage, e, run);
   if (!errText.empty()) return;

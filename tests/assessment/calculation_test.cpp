@@ -352,6 +352,9 @@ TEST_F(CalculationTest, EachFileIsReadOncePerRunOnAnyThreads) {
       EXPECT_EQ(run.files.Parses(), 21u);
       EXPECT_EQ(run.files.Reads(), 22u);
       ASSERT_EQ(warnings.size(), 1u);
+      // The element read last stays the current one, as the editor reads it.
+      EXPECT_EQ(prog->building.CurElm.ElmFile, "GEN2.SRE");
+      EXPECT_EQ(prog->building.CurElm.ElmValue[1], "100");
       if (threads == 1) {
         firstWarnings = warnings;
         firstResults = prog->assess.LCAResult;
