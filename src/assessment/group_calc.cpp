@@ -124,22 +124,15 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
     }
   }
   run.files.ParseAll(paths, building::ParseElementFile, run.threads);
+  // Each element taken, with its default data and user values.
   common::ParallelFor(
       elements.size(),
       [&](size_t i) {
         const ElementUse& use = elements[i];
         ReadElementFile(b, mode, use.fileType, use.compType, run, *use.entry);
+        ReadElementData(run, *use.entry);
       },
       run.threads, 1);
-  std::vector<std::string> defaults, users;
-  for (const ElementUse& use : elements) {
-    if (!use.entry->defaultsFile.empty()) defaults.push_back(use.entry->defaultsFile);
-    if (!use.entry->userFile.empty()) users.push_back(use.entry->userFile);
-  }
-  run.files.ParseAll(defaults, ParseDefaults, run.threads);
-  run.files.ReadAll(users, run.threads);
-  common::ParallelFor(
-      elements.size(), [&](size_t i) { ReadElementData(run, *elements[i].entry); }, run.threads, 1);
 }
 
 void CalcGrp(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run) {
