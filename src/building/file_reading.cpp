@@ -27,19 +27,6 @@ common::FileText ReadFileText(const std::string& path) {
   return file;
 }
 
-bool ReadKindHead(common::DataReader& in, common::Integer expected, ReadOutcome& out) {
-  std::string ownName;
-  if (!in.Read(ownName) || !in.EndOfLine() || !in.Read(out.kindFound) || !in.EndOfLine()) {
-    Fail(out, in);
-    return false;
-  }
-  if (out.kindFound != expected) {
-    out.status = FileRead::WrongKind;
-    return false;
-  }
-  return true;
-}
-
 ReadOutcome& Fail(ReadOutcome& out, const common::DataReader& in) {
   out.status = FileRead::Failed;
   out.error = in.Error();

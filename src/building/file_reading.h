@@ -14,7 +14,7 @@ namespace building {
 enum class FileRead {
   Ok,         // the whole file was read and committed
   NotOpened,  // no such file, or it cannot be read
-  WrongKind,  // its kind code differs from the one expected; nothing else read
+  WrongKind,  // its kind code differs from the one expected; nothing else taken
   Failed,     // malformed, truncated or out of range; nothing committed
 };
 
@@ -28,10 +28,6 @@ struct ReadOutcome {
 // cannot be read. With a cache the text is read once per run.
 std::optional<common::DataReader> OpenDataFile(const std::string& path, ReadOutcome& out,
                                                common::FileCache* cache = nullptr);
-
-// Reads the file's own name (dropped) and its kind code. False with `out`
-// set when either is missing or the code is not `expected`.
-bool ReadKindHead(common::DataReader& in, common::Integer expected, ReadOutcome& out);
 
 // A group, component or element file as parsed once, whatever kind a
 // reader expects of it: its head (NotOpened or Failed when the text or the
