@@ -9,7 +9,8 @@
 namespace common {
 
 // The threads ParallelFor uses when not told: the machine's cores, at most
-// 4 (reading files gains little beyond).
+// 2 (the run's reading of many small files gained nothing beyond: the
+// threads then wait on one another's look-ups in the shared file cache).
 unsigned DefaultWorkerThreads();
 
 // Calls work(i) for every i in 0..count-1 on up to `threads` threads (the
