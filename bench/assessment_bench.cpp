@@ -65,17 +65,24 @@ struct LargeProject {
   }
 
   void Run(int mode) {
-    const ModCal::RunOutcome outcome = ModCal::RunStages(*prog, mode);
+    const auto start = std::chrono::steady_clock::now();
+    ModCal::RunContext run;
+    const ModCal::RunOutcome outcome = ModCal::RunStages(*prog, mode, {}, run);
     if (!outcome.errText.empty()) {
       std::fprintf(stderr, "run failed: %s\n", outcome.errText.c_str());
       std::abort();
     }
+    reads = run.files.Reads();
+    parses = run.files.Parses();
+    fastestRun = std::min(fastestRun, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 
   std::string folder;
   std::vector<std::string> files;
   std::unique_ptr<common::Program> prog = std::make_unique<common::Program>();
   double floorSeconds = 0;
+  size_t reads = 0, parses = 0;  // by the last run
+  double fastestRun = 1e9;       // of the runs of the current benchmark
 };
 
 // Generated at its first use, which each benchmark makes before its timed
@@ -90,6 +97,15 @@ void ReportAgainstFloor(benchmark::State& state) {
   state.counters["floor_ms"] = Project().floorSeconds * 1e3;
 }
 
+// The work of one run: files read and records parsed, each at most once;
+// and the fastest run against the fastest reading of every file once.
+void ReportRunWork(benchmark::State& state) {
+  ReportAgainstFloor(state);
+  state.counters["x_floor"] = Project().fastestRun / Project().floorSeconds;
+  state.counters["reads"] = static_cast<double>(Project().reads);
+  state.counters["parses"] = static_cast<double>(Project().parses);
+}
+
 void BM_ReadEveryFileOnce(benchmark::State& state) {
   const LargeProject& project = Project();
   for (auto _ : state) {
@@ -102,15 +118,17 @@ void BM_ReadEveryFileOnce(benchmark::State& state) {
 
 void BM_AssessmentRun(benchmark::State& state) {
   LargeProject& project = Project();
+  project.fastestRun = 1e9;
   for (auto _ : state) project.Run(ModCal::kModeAssessment);
-  ReportAgainstFloor(state);
+  ReportRunWork(state);
   benchmark::DoNotOptimize(Project().prog->assess.LCAResult.BldgImp[0][2]);
 }
 
 void BM_CostingRun(benchmark::State& state) {
   LargeProject& project = Project();
+  project.fastestRun = 1e9;
   for (auto _ : state) project.Run(ModCal::kModeCosting);
-  ReportAgainstFloor(state);
+  ReportRunWork(state);
 }
 
 // Ten million items, text and number in turn, on one line of 30 MB.

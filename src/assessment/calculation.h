@@ -6,42 +6,51 @@
 // " Impacting calculation terminated!!".
 #include <bitset>
 #include <functional>
+#include <map>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "assessment/element_booking.h"
 #include "building/element_default_file.h"
 #include "building/file_reading.h"
 #include "building/user_value_file.h"
 #include "common/file_cache.h"
+#include "common/parallel_for.h"
 #include "common/program.h"
 
 namespace ModCal {
 
 // What a run keeps from stage to stage, since nothing changes the files
-// while it goes on: the files it looked up and read, the element default
-// data files it parsed, each element as read (with its user values), and
-// the warnings to show in the message panel.
+// while it goes on: the files it looked up, read and parsed (each once),
+// each element as read (with its user values and its type's default data),
+// and the warnings to show in the message panel.
 struct RunContext {
-  RunContext() { elements.reserve(4096); }
   common::FileCache files;
   struct Defaults {
-    building::DefaultsStatus status;
+    building::DefaultsStatus status = building::DefaultsStatus::Malformed;
     building::ElementDefaults data;
   };
-  common::TextMap<Defaults> defaults;
   struct Element {
+    bool read = false;  // the fields below are filled
     building::FileRead status = building::FileRead::NotOpened;
     std::string error;  // why it was not read
     common::ElmRec rec;
     building::FileRead userStatus = building::FileRead::NotOpened;
     std::string userError;  // why the user values were not read
     building::UserValueFile user;
+    std::string path;                    // of the element file, once resolved
+    std::string defaultsFile, userFile;  // to be read; empty for none
     const Defaults* defaults = nullptr;  // library elements
+    std::string warning;                 // given where the element is first computed
+    bool warned = false;
+    // Its materials as the first stage that computed it worked them out.
+    std::vector<MaterialUse> uses;
+    bool usesKnown = false;
   };
-  // By expected kind, component type and element file.
-  common::TextMap<Element> elements;
-  std::string key;  // reused to build the lookup keys
+  // By expected kind (element file type code) and component type, then by
+  // element file as the component names it.
+  std::map<std::pair<int, int>, common::TextMap<Element>> elements;
   std::vector<std::string> warnings;
   // Why the file that stopped the run could not be read, as its reader
   // said; shown under the error text.
@@ -50,6 +59,11 @@ struct RunContext {
   std::bitset<common::kMaterialRows> missingMaterials;
   // RunProgress::booked.
   std::function<void(int stage)> booked;
+  // The element CalcElm read last: CurElm takes it when the stage ends
+  // (as if each element had been read into CurElm).
+  const common::ElmRec* elementRead = nullptr;
+  // The threads that read the run's files at its start.
+  unsigned threads = common::DefaultWorkerThreads();
 };
 
 // What the window shows while a run goes on: each stage as it begins and,
@@ -80,6 +94,28 @@ struct RunOutcome {
 // the caller), LCAResult, GroupResult and RunBldg hold exactly what they
 // held before it, never partial sums.
 RunOutcome RunStages(common::Program& prog, int mode, const RunProgress& progress = {});
+// The same with the run's files and records kept in `run`.
+RunOutcome RunStages(common::Program& prog, int mode, const RunProgress& progress, RunContext& run);
+
+// The files the stages of a run will read (the groups, components and
+// elements selected, their user values and default data files), read and
+// parsed on run.threads threads into `run`; the stages then find them
+// there. Nothing is shown or booked: each read's outcome is taken, and any
+// warning given, where the stage comes to it.
+void ReadRunFiles(const common::Program& prog, int mode, RunContext& run);
+
+// The run's entry for element `elmFile` as a component of kind `fileType`
+// (120, 220, 320) and type `compTypeIdx` names it, made empty at the first
+// call (from one thread only).
+RunContext::Element& ElementEntry(RunContext& run, int fileType, int compTypeIdx, const std::string& elmFile);
+// Reads into its entry `e` the element file named there, and names the
+// element's default data file and user-value file (when there is one).
+void ReadElementFile(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run,
+                     RunContext::Element& e);
+// Then reads those two. Several threads may each read other entries.
+void ReadElementData(RunContext& run, RunContext::Element& e);
+// The element default data file as the run keeps it.
+RunContext::Defaults ParseDefaults(common::FileText file);
 
 // One stage (1..4) of the current project; errText is empty on success.
 void CalcStage(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run);

@@ -26,72 +26,89 @@ using Element = RunContext::Element;
 
 constexpr const char* kOperationsLibraryError = "Error reading operations library.";
 
-// The element type's default data file, parsed once per run.
-const RunContext::Defaults& DefaultsOf(RunContext& run, const std::string& path) {
-  auto it = run.defaults.find(path);
-  if (it != run.defaults.end()) return it->second;
-  RunContext::Defaults d{building::DefaultsStatus::Malformed, {}};
-  if (auto found = run.files.Find(path))
-    if (auto text = common::ReadFileAt(*found)) d.status = building::ParseElementDefaults(std::move(*text), d.data);
-  return run.defaults.emplace(path, std::move(d)).first->second;
-}
-
-// Reads the element's user-value file (`lines` material lines, or as many
-// as its first line says).
-void ReadUserValues(common::Program& prog, RunContext& run, std::optional<int> lines, Element& e) {
-  auto name = building::UserValueFileName(e.rec.ElmFile);
-  if (!name) return;
-  auto found = run.files.Find(common::ResolveStoredFile(*name, prog.building.ProjDir));
-  if (!found) return;
-  auto read = building::ReadUserValueFile(*found, lines, e.user);
-  e.userStatus = read.status;
-  e.userError = read.error;
-}
-
-// Reads the element file, and its user values and default data file, once
-// per run.
+// The element of the current component, read at its first use in the run.
 Element& ElementOf(common::Program& prog, int mode, RunContext& run) {
   auto& b = prog.building;
-  std::string& key = run.key;
-  key.clear();
-  key += std::to_string(b.FileType);
-  key += '|';
-  key += std::to_string(b.CompTypeIdx);
-  key += '|';
-  key += b.CurElm.ElmFile;
-  auto it = run.elements.find(key);
-  const bool fresh = it == run.elements.end();
-  if (fresh) it = run.elements.try_emplace(key).first;
-  Element& e = it->second;
-  if (!fresh) return e;
-  e.rec.ElmFile = b.CurElm.ElmFile;
-  const std::string path = common::ResolveStoredFile(b.CurElm.ElmFile, b.ProjDir);
-  auto found = run.files.Find(path);
-  if (!found) {
-    e.error = "file not found: " + path;
-    return e;
+  Element& e = ElementEntry(run, b.FileType, b.CompTypeIdx, b.CurElm.ElmFile);
+  if (!e.read) {
+    ReadElementFile(b, mode, b.FileType, b.CompTypeIdx, run, e);
+    ReadElementData(run, e);
   }
-  auto read = building::ReadElementFile(*found, b.FileType, e.rec);
-  e.status = read.status;
-  e.error = read.error;
-  if (e.status != building::FileRead::Ok) return e;
-  if (e.rec.ElmTypeNo == 0) {
-    ReadUserValues(prog, run, std::nullopt, e);
-    // A short or malformed file is ignored; the element's own values stand.
-    if (e.userStatus == building::FileRead::Failed)
-      run.warnings.push_back(common::WithReason(
-          "   Warning: the user values of " + e.rec.ElmFile + " cannot be read; its default values are used",
-          e.userError));
-    return e;
+  if (!e.warned) {
+    e.warned = true;
+    if (!e.warning.empty()) run.warnings.push_back(e.warning);
   }
-  std::string folder = building::ElementLibraryFolder(b, static_cast<Integer>(b.FileType - 20), b.CompTypeIdx);
-  if (folder.empty()) return e;
-  std::string name = folder + building::ElementDefaultFileName(e.rec.ElmTypeNo, mode == kModeCosting ? ".CST" : ".IMP");
-  e.defaults = &DefaultsOf(run, run.files.Resolve(name, b.ProjDir));
-  if (e.defaults->status == building::DefaultsStatus::Ok)
-    ReadUserValues(prog, run, static_cast<int>(e.defaults->data.materials.size()), e);
   return e;
 }
+
+}  // namespace
+
+RunContext::Element& ElementEntry(RunContext& run, int fileType, int compTypeIdx, const std::string& elmFile) {
+  auto& byName = run.elements[{fileType, compTypeIdx}];
+  auto it = byName.find(elmFile);
+  if (it == byName.end()) {
+    it = byName.try_emplace(elmFile).first;
+    it->second.rec.ElmFile = elmFile;
+  }
+  return it->second;
+}
+
+void ReadElementFile(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run,
+                     Element& e) {
+  e.read = true;
+  if (e.path.empty()) e.path = common::ResolveStoredFile(e.rec.ElmFile, b.ProjDir);
+  auto found = run.files.Find(e.path);
+  if (!found) {
+    e.error = "file not found: " + e.path;
+    return;
+  }
+  auto read = building::ReadElementFile(*found, static_cast<Integer>(fileType), e.rec, &run.files);
+  e.status = read.status;
+  e.error = read.error;
+  if (e.status != building::FileRead::Ok) return;
+  if (e.rec.ElmTypeNo != 0) {
+    std::string folder =
+        building::ElementLibraryFolder(b, static_cast<Integer>(fileType - 20), static_cast<Integer>(compTypeIdx));
+    // A type of no library has no default data and no user values.
+    if (folder.empty()) return;
+    std::string name =
+        folder + building::ElementDefaultFileName(e.rec.ElmTypeNo, mode == kModeCosting ? ".CST" : ".IMP");
+    e.defaultsFile = common::ResolveProjectFile(name, b.ProjDir);
+  }
+  if (auto name = building::UserValueFileName(e.rec.ElmFile))
+    if (auto user = run.files.Find(common::ResolveStoredFile(*name, b.ProjDir))) e.userFile = std::move(*user);
+}
+
+void ReadElementData(RunContext& run, Element& e) {
+  if (e.status != building::FileRead::Ok) return;
+  const bool generic = e.rec.ElmTypeNo == 0;
+  std::optional<int> lines;  // as many as the file's first line says
+  if (!generic) {
+    if (e.defaultsFile.empty()) return;
+    e.defaults = &run.files.Parsed(e.defaultsFile, ParseDefaults);
+    // Without default data the user values have nothing to replace.
+    if (e.defaults->status != building::DefaultsStatus::Ok) return;
+    lines = static_cast<int>(e.defaults->data.materials.size());
+  }
+  if (!e.userFile.empty()) {
+    auto read = building::ReadUserValueFile(e.userFile, lines, e.user, &run.files);
+    e.userStatus = read.status;
+    e.userError = read.error;
+  }
+  // A short or malformed file is ignored; the element's own values stand.
+  if (generic && e.userStatus == building::FileRead::Failed)
+    e.warning = common::WithReason(
+        "   Warning: the user values of " + e.rec.ElmFile + " cannot be read; its default values are used",
+        e.userError);
+}
+
+RunContext::Defaults ParseDefaults(common::FileText file) {
+  RunContext::Defaults d;
+  if (file.text) d.status = building::ParseElementDefaults(std::move(*file.text), d.data);
+  return d;
+}
+
+namespace {
 
 void ClearUserRow(common::ElementMaterialValues& mat) {
   for (size_t m = 0; m <= 10; ++m) {
@@ -119,9 +136,22 @@ void WarnIfMissing(RunContext& run, const common::MaterialTable& table, int matN
                          " is not in the LCIA database; its impacts and cost are booked as 0");
 }
 
+// The element's materials as an earlier stage worked them out, booked for
+// this stage; `failure` when one cannot be.
+std::string BookUses(common::Program& prog, int mode, int stage, const Element& e, RunContext& run,
+                     const std::string& failure) {
+  for (const MaterialUse& use : e.uses) {
+    WarnIfMissing(run, prog.assess.mat, use.matNo, e.rec.ElmFile);
+    if (!BookMaterial(mode, stage, use, prog.assess.mat, prog.assess.factors, prog.assess.CompSum,
+                      prog.building.SelElmIdx))
+      return failure;
+  }
+  return {};
+}
+
 // A generic element names up to four materials in its own values:
 // material no., quantity, wastage %, life, in four rows each.
-std::string CalcGeneric(common::Program& prog, int mode, int stage, const Element& e, RunContext& run) {
+std::string CalcGeneric(common::Program& prog, int mode, int stage, Element& e, RunContext& run) {
   auto& b = prog.building;
   auto& mat = b.elmMat;
   const auto& elm = e.rec;
@@ -136,6 +166,9 @@ std::string CalcGeneric(common::Program& prog, int mode, int stage, const Elemen
     userCount = e.user.Count;
     mat.ElmUserValFlag = true;
   }
+  // The materials are the same at every stage: worked out once per run.
+  if (e.usesKnown) return BookUses(prog, mode, stage, e, run, "Life expectancy too short in " + elm.ElmFile);
+  std::vector<MaterialUse> uses;
   for (int m = 0; m < 4; ++m) {
     const size_t row = static_cast<size_t>(4 * m);
     if (elm.ElmValue[row].empty()) break;
@@ -162,14 +195,17 @@ std::string CalcGeneric(common::Program& prog, int mode, int stage, const Elemen
     WarnIfMissing(run, prog.assess.mat, use.matNo, elm.ElmFile);
     if (!BookMaterial(mode, stage, use, prog.assess.mat, prog.assess.factors, prog.assess.CompSum, b.SelElmIdx))
       return "Life expectancy too short in " + elm.ElmFile;
+    uses.push_back(use);
   }
+  e.uses = std::move(uses);
+  e.usesKnown = true;
   return {};
 }
 
 // A library element takes its materials and formulas from the default data
 // file of its type; user values in force replace material, wastage, life
 // and unit cost.
-std::string CalcLibrary(common::Program& prog, int mode, int stage, const Element& e, RunContext& run) {
+std::string CalcLibrary(common::Program& prog, int mode, int stage, Element& e, RunContext& run) {
   auto& b = prog.building;
   auto& mat = b.elmMat;
   const auto& table = prog.assess.mat;
@@ -193,6 +229,9 @@ std::string CalcLibrary(common::Program& prog, int mode, int stage, const Elemen
     mat.ElmUserValFlag = true;
   }
 
+  // The materials are the same at every stage: worked out once per run.
+  if (e.usesKnown) return BookUses(prog, mode, stage, e, run, kOperationsLibraryError);
+  std::vector<MaterialUse> uses;
   std::vector<std::pair<Integer, Integer>> substitutions;
   if (mat.ElmUserValFlag)
     for (size_t j = 1; j <= n; ++j) substitutions.emplace_back(mat.ElmMatNo[0][j], mat.ElmMatNo[1][j]);
@@ -217,7 +256,10 @@ std::string CalcLibrary(common::Program& prog, int mode, int stage, const Elemen
     WarnIfMissing(run, table, use.matNo, e.rec.ElmFile);
     if (!BookMaterial(mode, stage, use, table, prog.assess.factors, prog.assess.CompSum, b.SelElmIdx))
       return kOperationsLibraryError;
+    uses.push_back(use);
   }
+  e.uses = std::move(uses);
+  e.usesKnown = true;
   return {};
 }
 
@@ -225,7 +267,7 @@ std::string CalcLibrary(common::Program& prog, int mode, int stage, const Elemen
 
 void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run) {
   auto& b = prog.building;
-  const Element& e = ElementOf(prog, mode, run);
+  Element& e = ElementOf(prog, mode, run);
   switch (e.status) {
     case building::FileRead::Ok:
       break;
@@ -237,7 +279,7 @@ void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, R
       run.reason = e.error;
       return;
   }
-  b.CurElm = e.rec;
+  run.elementRead = &e.rec;
   const bool generic = e.rec.ElmTypeNo == 0;
   errText = generic ? CalcGeneric(prog, mode, stage, e, run) : CalcLibrary(prog, mode, stage, e, run);
   if (!errText.empty()) return;

@@ -1,11 +1,16 @@
 // The group and component calculation: read the files, compute the selected
 // components and elements, and sum them upward (components times their
 // number in the group).
+#include <unordered_set>
+#include <vector>
+
 #include "assessment/calculation.h"
 #include "assessment/results.h"
 #include "assessment/run_overflow.h"
 #include "building/component_file.h"
+#include "building/element_file.h"
 #include "building/group_file.h"
+#include "common/project_paths.h"
 
 namespace ModCal {
 namespace {
@@ -39,7 +44,96 @@ std::optional<Selected> SelectionOf(const common::SelectionTables& sel, int grpT
   }
 }
 
+// The files of a stage's groups, components or elements as the stage will
+// come to them.
+struct FileUse {
+  int grpType;
+  int g, c;  // the group and, for a component, its row
+  std::string path;
+};
+
+template <class Record>
+void ParseEach(RunContext& run, const std::vector<FileUse>& uses, common::FileParser<Record> parse) {
+  std::vector<std::string> paths;
+  paths.reserve(uses.size());
+  for (const FileUse& use : uses) paths.push_back(use.path);
+  run.files.ParseAll(paths, parse, run.threads);
+}
+
 }  // namespace
+
+void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
+  const auto& b = prog.building;
+  const auto& bldg = b.Bldg;
+  const auto& sel = prog.assess.sel;
+  struct Kind {
+    int grpType;
+    common::Integer skip;
+    int count;
+    const std::string* files;
+    const Single* assess;
+    int rows;
+  };
+  const Kind kinds[] = {
+      {100, sel.SkipAllFdn, bldg.NoOfFdnGrp, bldg.FdnGrpFile.data(), sel.FdnGrpAssess.data(),
+       static_cast<int>(bldg.FdnGrpFile.size())},
+      {200, sel.SkipAllFlr, bldg.NoOfFlrGrp, bldg.FlrGrpFile.data(), sel.FlrGrpAssess.data(),
+       static_cast<int>(bldg.FlrGrpFile.size())},
+      {300, sel.SkipAllSer, bldg.NoOfSerGrp, bldg.SerGrpFile.data(), sel.SerGrpAssess.data(),
+       static_cast<int>(bldg.SerGrpFile.size())},
+  };
+  std::vector<FileUse> groups, components;
+  for (const Kind& k : kinds) {
+    if (k.skip != 0) continue;
+    for (int g = 0; g < k.count && g < k.rows; ++g)
+      if (k.assess[g] > 0) groups.push_back({k.grpType, g, -1, run.files.ResolveStored(k.files[g], b.ProjDir)});
+  }
+  ParseEach(run, groups, building::ParseGroupFile);
+
+  for (const FileUse& use : groups) {
+    const auto& grp = run.files.Parsed(use.path, building::ParseGroupFile);
+    if (building::OutcomeFor(grp, use.grpType).status != building::FileRead::Ok) continue;
+    for (int c = 0; c < grp.rec.NoOfComp; ++c) {
+      auto selected = SelectionOf(prog.assess.sel, use.grpType, use.g, c);
+      if (selected && selected->factor > 0)
+        components.push_back({use.grpType, use.g, c, run.files.ResolveStored(grp.rec.GrpCompFile[c], b.ProjDir)});
+    }
+  }
+  ParseEach(run, components, building::ParseComponentFile);
+
+  // Elements: each element file, then its default data and user values.
+  struct ElementUse {
+    int fileType, compType;
+    RunContext::Element* entry;
+  };
+  std::vector<ElementUse> elements;
+  std::vector<std::string> paths;
+  std::unordered_set<const RunContext::Element*> taken;
+  for (const FileUse& use : components) {
+    const auto& comp = run.files.Parsed(use.path, building::ParseComponentFile);
+    if (building::OutcomeFor(comp, use.grpType + 10).status != building::FileRead::Ok) continue;
+    const auto selected = SelectionOf(prog.assess.sel, use.grpType, use.g, use.c);
+    for (int e = 0; e < comp.rec.NoOfElm; ++e) {
+      if (!(*selected->elements)[static_cast<size_t>(e)]) continue;
+      const int fileType = use.grpType + 20;
+      RunContext::Element& entry = ElementEntry(run, fileType, comp.rec.CompType, comp.rec.CompElmFile[e]);
+      if (entry.read || !taken.insert(&entry).second) continue;
+      elements.push_back({fileType, comp.rec.CompType, &entry});
+      entry.path = common::ResolveStoredFile(entry.rec.ElmFile, b.ProjDir);
+      paths.push_back(entry.path);
+    }
+  }
+  run.files.ParseAll(paths, building::ParseElementFile, run.threads);
+  // Each element taken, with its default data and user values.
+  common::ParallelFor(
+      elements.size(),
+      [&](size_t i) {
+        const ElementUse& use = elements[i];
+        ReadElementFile(b, mode, use.fileType, use.compType, run, *use.entry);
+        ReadElementData(run, *use.entry);
+      },
+      run.threads, 1);
+}
 
 void CalcGrp(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run) {
   auto& b = prog.building;

@@ -56,6 +56,11 @@ bool SameGroupLists(const common::BldgRec& a, const common::BldgRec& b) {
 }  // namespace
 
 RunOutcome RunStages(common::Program& prog, int mode, const RunProgress& progress) {
+  RunContext run;
+  return RunStages(prog, mode, progress, run);
+}
+
+RunOutcome RunStages(common::Program& prog, int mode, const RunProgress& progress, RunContext& run) {
   auto& assess = prog.assess;
   LastResults last(assess);
   const common::BldgRec building = prog.building.Bldg;
@@ -69,8 +74,9 @@ RunOutcome RunStages(common::Program& prog, int mode, const RunProgress& progres
   } else {
     ClearResults(assess, mode);
   }
-  RunContext run;
   run.booked = progress.booked;
+  // The run's files, read once at its start.
+  ReadRunFiles(prog, mode, run);
   RunOutcome outcome;
   const int lastStage = mode == kModeCosting ? 3 : 4;
   for (int stage = 1; stage <= lastStage; ++stage) {

@@ -287,10 +287,35 @@ void CalcOperatingEnergy(common::Program& prog, int mode, std::string& errText, 
   }
 }
 
+// At the end of a stage, however it ends: CurElm holds the element read
+// last, under the file name the component gave last (an element that
+// could not be read changes only the name).
+class ElementShown {
+ public:
+  ElementShown(common::BuildingState& b, RunContext& run) : b_(b), run_(run) {}
+  ElementShown(const ElementShown&) = delete;
+  ElementShown& operator=(const ElementShown&) = delete;
+  ~ElementShown() {
+    if (!run_.elementRead) return;
+    try {
+      common::ElmRec shown = *run_.elementRead;
+      shown.ElmFile = b_.CurElm.ElmFile;
+      b_.CurElm = std::move(shown);
+    } catch (...) {  // no memory: CurElm keeps what it held
+    }
+    run_.elementRead = nullptr;
+  }
+
+ private:
+  common::BuildingState& b_;
+  RunContext& run_;
+};
+
 }  // namespace
 
 void CalcStage(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run) {
   auto& b = prog.building;
+  const ElementShown shown(b, run);
   auto& sel = prog.assess.sel;
   auto& r = prog.assess.LCAResult;
   auto& gr = prog.assess.GroupResult;

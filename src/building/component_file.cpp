@@ -34,26 +34,47 @@ std::optional<CompFileKind> SetCompFileKind(common::BuildingState& st) {
   return kind;
 }
 
+namespace {
+
+bool ReadComponentBody(common::DataReader& in, common::CompRec& r) {
+  if (!in.Read(r.CompName) || !in.EndOfLine() || !in.ReadInRange(r.CompType, 0, kMaxCompType, "a component type") ||
+      !in.EndOfLine() || !in.Read(r.CompQty) || !in.EndOfLine() ||
+      !in.ReadInRange(r.NoOfElm, 0, kMaxElements, "an element count") || !in.EndOfLine())
+    return false;
+  for (int i = 0; i < r.NoOfElm; ++i) {
+    if (!in.Read(r.CompElmFile[i]) || !in.Read(r.CompElmName[i]) ||
+        !in.ReadInRange(r.CompElmTypeNo[i], -1, kMaxElementType, "an element type") || !in.EndOfLine())
+      return false;
+  }
+  return in.EndOfFile();
+}
+
+}  // namespace
+
+ComponentFile ParseComponentFile(common::FileText text) {
+  return ParseKindedFile<common::CompRec>(std::move(text), ReadComponentBody);
+}
+
+ReadOutcome TakeComponentFile(const ComponentFile& file, Integer fileType, common::CompRec& comp) {
+  ReadOutcome out = OutcomeFor(file, fileType);
+  if (out.status != FileRead::Ok) return out;
+  const common::CompRec& r = file.rec;
+  comp.CompName = r.CompName;
+  comp.CompType = r.CompType;
+  comp.CompQty = r.CompQty;
+  comp.NoOfElm = r.NoOfElm;
+  for (int i = 0; i < r.NoOfElm; ++i) {
+    comp.CompElmFile[i] = r.CompElmFile[i];
+    comp.CompElmName[i] = r.CompElmName[i];
+    comp.CompElmTypeNo[i] = r.CompElmTypeNo[i];
+  }
+  return out;
+}
+
 ReadOutcome ReadComponentFile(const std::string& path, Integer fileType, common::CompRec& comp,
                               common::FileCache* cache) {
-  ReadOutcome out;
-  auto in = OpenDataFile(path, out, cache);
-  if (!in) return out;
-  if (!ReadKindHead(*in, fileType, out)) return out;
-
-  common::CompRec r = comp;
-  if (!in->Read(r.CompName) || !in->EndOfLine() || !in->ReadInRange(r.CompType, 0, kMaxCompType, "a component type") ||
-      !in->EndOfLine() || !in->Read(r.CompQty) || !in->EndOfLine() ||
-      !in->ReadInRange(r.NoOfElm, 0, kMaxElements, "an element count") || !in->EndOfLine())
-    return Fail(out, *in);
-  for (int i = 0; i < r.NoOfElm; ++i) {
-    if (!in->Read(r.CompElmFile[i]) || !in->Read(r.CompElmName[i]) ||
-        !in->ReadInRange(r.CompElmTypeNo[i], -1, kMaxElementType, "an element type") || !in->EndOfLine())
-      return Fail(out, *in);
-  }
-  if (!in->EndOfFile()) return Fail(out, *in);
-  comp = std::move(r);
-  return out;
+  if (cache) return TakeComponentFile(cache->Parsed(path, ParseComponentFile), fileType, comp);
+  return TakeComponentFile(ParseComponentFile(ReadFileText(path)), fileType, comp);
 }
 
 namespace {

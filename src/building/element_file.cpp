@@ -33,28 +33,41 @@ std::optional<ElmFileKind> SetElmFileKind(common::BuildingState& st, int compTyp
   return kind;
 }
 
-ReadOutcome ReadElementFile(const std::string& path, Integer fileType, common::ElmRec& elm, common::FileCache* cache) {
-  ReadOutcome out;
-  auto in = OpenDataFile(path, out, cache);
-  if (!in) return out;
-  if (!ReadKindHead(*in, fileType, out)) return out;
+namespace {
 
-  common::ElmRec r;
-  r.ElmFile = elm.ElmFile;
-  if (!in->Read(r.ElmName) || !in->EndOfLine() ||
-      !in->ReadInRange(r.ElmTypeNo, 0, kMaxElementType, "an element type") || !in->EndOfLine())
-    return Fail(out, *in);
+bool ReadElementBody(common::DataReader& in, common::ElmRec& r) {
+  if (!in.Read(r.ElmName) || !in.EndOfLine() || !in.ReadInRange(r.ElmTypeNo, 0, kMaxElementType, "an element type") ||
+      !in.EndOfLine())
+    return false;
   for (int k = 0;; ++k) {
     if (k == kSlots) {
-      in->Fail("a 17th value that is not empty");
-      return Fail(out, *in);
+      in.Fail("a 17th value that is not empty");
+      return false;
     }
-    if (!in->Read(r.ElmValue[k]) || !in->Read(r.ElmRemark[k]) || !in->EndOfLine()) return Fail(out, *in);
+    if (!in.Read(r.ElmValue[k]) || !in.Read(r.ElmRemark[k]) || !in.EndOfLine()) return false;
     if (r.ElmValue[k].empty()) break;
   }
-  if (!in->EndOfFile()) return Fail(out, *in);
-  elm = std::move(r);
+  return in.EndOfFile();
+}
+
+}  // namespace
+
+ElementFile ParseElementFile(common::FileText text) {
+  return ParseKindedFile<common::ElmRec>(std::move(text), ReadElementBody);
+}
+
+ReadOutcome TakeElementFile(const ElementFile& file, Integer fileType, common::ElmRec& elm) {
+  ReadOutcome out = OutcomeFor(file, fileType);
+  if (out.status != FileRead::Ok) return out;
+  std::string own = std::move(elm.ElmFile);
+  elm = file.rec;
+  elm.ElmFile = std::move(own);
   return out;
+}
+
+ReadOutcome ReadElementFile(const std::string& path, Integer fileType, common::ElmRec& elm, common::FileCache* cache) {
+  if (cache) return TakeElementFile(cache->Parsed(path, ParseElementFile), fileType, elm);
+  return TakeElementFile(ParseElementFile(ReadFileText(path)), fileType, elm);
 }
 
 std::string ElementFileText(const common::ElmRec& elm, Integer fileType) {

@@ -25,10 +25,16 @@ struct ElmFileKind {
 // (and nothing set) for an unknown group type.
 std::optional<ElmFileKind> SetElmFileKind(common::BuildingState& st, int compTypeListIndex);
 
+// An element file as parsed once, whatever kind is expected of it.
+using ElementFile = KindedFile<common::ElmRec>;
+ElementFile ParseElementFile(common::FileText text);
+// What ReadElementFile makes of the parsed file.
+ReadOutcome TakeElementFile(const ElementFile& file, common::Integer fileType, common::ElmRec& elm);
+
 // Reads the element at `path` into `elm`, which changes only when the whole
 // file was read (ElmFile stays the caller's). Value and remark slots after
 // the terminating empty value are emptied, so nothing of an element read
-// before survives in them.
+// before survives in them. With a cache the file is parsed once.
 ReadOutcome ReadElementFile(const std::string& path, common::Integer fileType, common::ElmRec& elm,
                             common::FileCache* cache = nullptr);
 

@@ -21,17 +21,10 @@ std::optional<common::DataReader> OpenDataFile(const std::string& path, ReadOutc
   return common::DataReader(std::move(*text));
 }
 
-bool ReadKindHead(common::DataReader& in, common::Integer expected, ReadOutcome& out) {
-  std::string ownName;
-  if (!in.Read(ownName) || !in.EndOfLine() || !in.Read(out.kindFound) || !in.EndOfLine()) {
-    Fail(out, in);
-    return false;
-  }
-  if (out.kindFound != expected) {
-    out.status = FileRead::WrongKind;
-    return false;
-  }
-  return true;
+common::FileText ReadFileText(const std::string& path) {
+  common::FileText file;
+  file.text = common::ReadWholeFile(path, &file.error);
+  return file;
 }
 
 ReadOutcome& Fail(ReadOutcome& out, const common::DataReader& in) {

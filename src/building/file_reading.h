@@ -14,7 +14,7 @@ namespace building {
 enum class FileRead {
   Ok,         // the whole file was read and committed
   NotOpened,  // no such file, or it cannot be read
-  WrongKind,  // its kind code differs from the one expected; nothing else read
+  WrongKind,  // its kind code differs from the one expected; nothing else taken
   Failed,     // malformed, truncated or out of range; nothing committed
 };
 
@@ -29,9 +29,48 @@ struct ReadOutcome {
 std::optional<common::DataReader> OpenDataFile(const std::string& path, ReadOutcome& out,
                                                common::FileCache* cache = nullptr);
 
-// Reads the file's own name (dropped) and its kind code. False with `out`
-// set when either is missing or the code is not `expected`.
-bool ReadKindHead(common::DataReader& in, common::Integer expected, ReadOutcome& out);
+// A group, component or element file as parsed once, whatever kind a
+// reader expects of it: its head (NotOpened or Failed when the text or the
+// head line pair cannot be read, else Ok with the kind code found), then
+// how the rest of the file read and, when that is Ok, what it held.
+template <class Rec>
+struct KindedFile {
+  ReadOutcome head, body;
+  Rec rec;
+};
+
+// The outcome a reader expecting kind `expected` gets from `file`: the
+// head's failure, else WrongKind for another code, else the body's.
+template <class Rec>
+ReadOutcome OutcomeFor(const KindedFile<Rec>& file, common::Integer expected) {
+  if (file.head.status != FileRead::Ok) return file.head;
+  if (file.head.kindFound != expected) return {FileRead::WrongKind, file.head.kindFound, {}};
+  ReadOutcome out = file.body;
+  out.kindFound = file.head.kindFound;
+  return out;
+}
+
+// Parses `text` as a kind-coded file: the head, then the rest by
+// `readBody` (false when the rest is refused; `in` then says why).
+template <class Rec, class ReadBody>
+KindedFile<Rec> ParseKindedFile(common::FileText text, ReadBody readBody) {
+  KindedFile<Rec> file;
+  if (!text.text) {
+    file.head = {FileRead::NotOpened, 0, std::move(text.error)};
+    return file;
+  }
+  common::DataReader in(std::move(*text.text));
+  std::string ownName;
+  if (!in.Read(ownName) || !in.EndOfLine() || !in.Read(file.head.kindFound) || !in.EndOfLine()) {
+    Fail(file.head, in);
+    return file;
+  }
+  if (!readBody(in, file.rec)) Fail(file.body, in);
+  return file;
+}
+
+// The whole file at `path` (as ReadWholeFile finds it), or why not.
+common::FileText ReadFileText(const std::string& path);
 
 // Marks `out` Failed with the reader's error.
 ReadOutcome& Fail(ReadOutcome& out, const common::DataReader& in);

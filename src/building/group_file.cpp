@@ -25,25 +25,46 @@ const GroupKind* GroupKindOf(Integer grpType) {
   return nullptr;
 }
 
-ReadOutcome ReadGroupFile(const std::string& path, Integer grpType, common::GroupRec& grp, common::FileCache* cache) {
-  ReadOutcome out;
-  auto in = OpenDataFile(path, out, cache);
-  if (!in) return out;
-  if (!ReadKindHead(*in, grpType, out)) return out;
+namespace {
 
-  common::GroupRec r = grp;
-  if (!in->Read(r.GrpName) || !in->EndOfLine() || !in->Read(r.GrpQty) || !in->EndOfLine() ||
-      !in->ReadInRange(r.NoOfComp, 0, kMaxComponents, "a component count") || !in->EndOfLine())
-    return Fail(out, *in);
+bool ReadGroupBody(common::DataReader& in, common::GroupRec& r) {
+  if (!in.Read(r.GrpName) || !in.EndOfLine() || !in.Read(r.GrpQty) || !in.EndOfLine() ||
+      !in.ReadInRange(r.NoOfComp, 0, kMaxComponents, "a component count") || !in.EndOfLine())
+    return false;
   for (int i = 0; i < r.NoOfComp; ++i) {
-    if (!in->Read(r.GrpCompFile[i]) || !in->Read(r.GrpCompName[i]) ||
-        !in->ReadInRange(r.GrpCompType[i], 0, kMaxCompType, "a component type") || !in->Read(r.GrpCompQty[i]) ||
-        !in->EndOfLine())
-      return Fail(out, *in);
+    if (!in.Read(r.GrpCompFile[i]) || !in.Read(r.GrpCompName[i]) ||
+        !in.ReadInRange(r.GrpCompType[i], 0, kMaxCompType, "a component type") || !in.Read(r.GrpCompQty[i]) ||
+        !in.EndOfLine())
+      return false;
   }
-  if (!in->EndOfFile()) return Fail(out, *in);
-  grp = std::move(r);
+  return in.EndOfFile();
+}
+
+}  // namespace
+
+GroupFile ParseGroupFile(common::FileText text) {
+  return ParseKindedFile<common::GroupRec>(std::move(text), ReadGroupBody);
+}
+
+ReadOutcome TakeGroupFile(const GroupFile& file, Integer grpType, common::GroupRec& grp) {
+  ReadOutcome out = OutcomeFor(file, grpType);
+  if (out.status != FileRead::Ok) return out;
+  const common::GroupRec& r = file.rec;
+  grp.GrpName = r.GrpName;
+  grp.GrpQty = r.GrpQty;
+  grp.NoOfComp = r.NoOfComp;
+  for (int i = 0; i < r.NoOfComp; ++i) {
+    grp.GrpCompFile[i] = r.GrpCompFile[i];
+    grp.GrpCompName[i] = r.GrpCompName[i];
+    grp.GrpCompType[i] = r.GrpCompType[i];
+    grp.GrpCompQty[i] = r.GrpCompQty[i];
+  }
   return out;
+}
+
+ReadOutcome ReadGroupFile(const std::string& path, Integer grpType, common::GroupRec& grp, common::FileCache* cache) {
+  if (cache) return TakeGroupFile(cache->Parsed(path, ParseGroupFile), grpType, grp);
+  return TakeGroupFile(ParseGroupFile(ReadFileText(path)), grpType, grp);
 }
 
 namespace {

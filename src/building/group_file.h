@@ -24,9 +24,16 @@ struct GroupKind {
 // The kind of group type 100, 200 or 300; nullptr for any other code.
 const GroupKind* GroupKindOf(common::Integer grpType);
 
+// A group file as parsed once, whatever kind is expected of it.
+using GroupFile = KindedFile<common::GroupRec>;
+GroupFile ParseGroupFile(common::FileText text);
+// What ReadGroupFile makes of the parsed file.
+ReadOutcome TakeGroupFile(const GroupFile& file, common::Integer grpType, common::GroupRec& grp);
+
 // Reads the group at `path` into `grp`, which changes only when the whole
 // file was read: name, number, count and the components listed (entries
-// beyond them keep what they held). GrpFile is the caller's.
+// beyond them keep what they held). GrpFile is the caller's. With a cache
+// the file is parsed once, however often it is read.
 ReadOutcome ReadGroupFile(const std::string& path, common::Integer grpType, common::GroupRec& grp,
                           common::FileCache* cache = nullptr);
 

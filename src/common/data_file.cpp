@@ -115,7 +115,7 @@ bool DataReader::AtEnd() const {
   return true;
 }
 
-bool DataReader::NextItem(std::string& item, Kind& kind) {
+bool DataReader::NextItem(std::string_view& item, Kind& kind) {
   if (!Ok()) return false;
   itemLine_ = line_;
   if (pos_ >= text_.size() || (text_[pos_] == '\x1a')) {
@@ -123,26 +123,24 @@ bool DataReader::NextItem(std::string& item, Kind& kind) {
     return false;
   }
   SkipBlanks();
-  item.clear();
-  if (pos_ < text_.size() && text_[pos_] == '"') {
+  const std::string_view text(text_);
+  if (pos_ < text.size() && text[pos_] == '"') {
+    // One pass to the closing quote; a doubled quote stands for one and is
+    // left doubled in `item` (kind Escaped) for Read to undo.
     kind = Kind::Quoted;
-    // One pass to the closing quote; a doubled quote stands for one.
-    size_t i = pos_ + 1;
-    for (;;) {
-      if (i >= text_.size() || text_[i] == '\r' || text_[i] == '\n') {
+    const size_t start = pos_ + 1;
+    size_t i = start;
+    for (;; ++i) {
+      if (i >= text.size() || text[i] == '\r' || text[i] == '\n') {
         Fail("unterminated text item");
         return false;
       }
-      if (text_[i] == '"') {
-        if (i + 1 < text_.size() && text_[i + 1] == '"') {
-          item += '"';
-          i += 2;
-          continue;
-        }
-        break;
-      }
-      item += text_[i++];
+      if (text[i] != '"') continue;
+      if (i + 1 >= text.size() || text[i + 1] != '"') break;
+      kind = Kind::Escaped;
+      ++i;
     }
+    item = text.substr(start, i - start);
     pos_ = i + 1;
     SkipBlanks();
     if (!AtItemEnd()) {
@@ -154,8 +152,8 @@ bool DataReader::NextItem(std::string& item, Kind& kind) {
     size_t start = pos_;
     while (!AtItemEnd()) ++pos_;
     size_t end = pos_;
-    while (end > start && (text_[end - 1] == ' ' || text_[end - 1] == '\t')) --end;
-    item.assign(text_, start, end - start);
+    while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    item = text.substr(start, end - start);
   }
   lineEnded_ = pos_ >= text_.size() || text_[pos_] != ',';
   if (lineEnded_) {
@@ -190,18 +188,27 @@ bool DataReader::EndOfFile(std::string_view what) {
 }
 
 bool DataReader::Read(std::string& out) {
-  std::string item;
+  std::string_view item;
   Kind kind;
   if (!NextItem(item, kind)) return false;
-  out = std::move(item);
+  if (kind != Kind::Escaped) {
+    out.assign(item);
+    return true;
+  }
+  out.clear();
+  for (size_t i = 0; i < item.size(); ++i) {
+    out += item[i];
+    if (item[i] == '"') ++i;  // the second of a doubled quote
+  }
   return true;
 }
 
+// A number is converted where it stands in the text: no item is copied.
 bool DataReader::ReadNumber(double& out) {
-  std::string item;
+  std::string_view item;
   Kind kind;
   if (!NextItem(item, kind)) return false;
-  if (kind == Kind::Quoted) {
+  if (kind != Kind::Bare) {
     Fail("a number was expected but a text was found");
     return false;
   }
@@ -220,7 +227,7 @@ bool DataReader::ReadNumber(double& out) {
     }
   }
   if (!ParseNumber(item, out)) {
-    Fail("\"" + item + "\" is not a number");
+    Fail("\"" + std::string(item) + "\" is not a number");
     return false;
   }
   return true;

@@ -100,8 +100,11 @@ class DataReader {
   void Fail(std::string_view what);
 
  private:
-  enum class Kind { Quoted, Bare };
-  bool NextItem(std::string& item, Kind& kind);
+  // A quoted item with a doubled quote inside is Escaped.
+  enum class Kind { Quoted, Escaped, Bare };
+  // The next item as it stands in the text: a quoted one without its
+  // quotes.
+  bool NextItem(std::string_view& item, Kind& kind);
   bool ReadNumber(double& out);
   void SkipBlanks();
   bool AtLineEnd() const;

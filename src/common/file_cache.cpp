@@ -3,11 +3,13 @@
 #include <dirent.h>
 
 #include "common/file_names.h"
+#include "common/file_reading.h"
 #include "common/paths.h"
 #include "common/project_paths.h"
 
 namespace common {
 
+// Called with mutex_ held exclusively.
 const FileCache::FolderIndex& FileCache::Index(std::string_view folder) {
   auto it = folders_.find(folder);
   if (it != folders_.end()) return it->second;
@@ -38,7 +40,18 @@ std::optional<std::string> FileCache::Find(std::string_view rawPath) {
   const std::string_view folder =
       sep == std::string::npos ? std::string_view() : std::string_view(path).substr(0, sep + 1);
   const std::string_view name = std::string_view(path).substr(folder.size());
-  const FolderIndex& index = Index(folder);
+  const FolderIndex* listed = nullptr;
+  {
+    std::shared_lock<std::shared_mutex> lock(mutex_);
+    auto it = folders_.find(folder);
+    if (it != folders_.end()) listed = &it->second;
+  }
+  if (!listed) {
+    std::lock_guard<std::shared_mutex> lock(mutex_);
+    listed = &Index(folder);
+  }
+  // An index does not change once made.
+  const FolderIndex& index = *listed;
   if (!index.listed) return FindExisting(path);  // a folder spelt in another case, or unreadable
   if (index.names.find(name) != index.names.end()) return path;
   std::string key(name);
@@ -48,18 +61,90 @@ std::optional<std::string> FileCache::Find(std::string_view rawPath) {
   return std::string(folder) + match->second;
 }
 
-const std::optional<std::string>& FileCache::Text(const std::string& path, std::string* error) {
-  auto it = texts_.find(path);
-  if (it == texts_.end()) {
-    // The exact name first (callers mostly pass names found already),
-    // then the name as the folder spells it.
-    Entry entry;
-    entry.text = ReadExactOrFound(
-        path, [this](const std::string& native) { return Find(native); }, &entry.error);
-    it = texts_.emplace(path, std::move(entry)).first;
+FileText FileCache::Read(const std::string& path) {
+  // A text Text has read already is not read again.
+  Entry* read = nullptr;
+  {
+    std::shared_lock<std::shared_mutex> lock(mutex_);
+    auto it = texts_.find(path);
+    if (it != texts_.end()) read = it->second.get();
   }
-  if (error && !it->second.text) *error = it->second.error;
-  return it->second.text;
+  if (read) {
+    std::call_once(read->once, [&] { read->file = ReadFile(path); });
+    return read->file;
+  }
+  return ReadFile(path);
+}
+
+FileText FileCache::ReadFile(const std::string& path) {
+  // The exact name first (callers mostly pass names found already), then
+  // the name as the folder spells it.
+  FileText file;
+  file.text = ReadExactOrFound(
+      path, [this](const std::string& native) { return Find(native); }, &file.error);
+  ++reads_;
+  return file;
+}
+
+FileCache::Entry& FileCache::EntryOf(const std::string& path) {
+  {
+    std::shared_lock<std::shared_mutex> lock(mutex_);
+    auto it = texts_.find(path);
+    if (it != texts_.end()) return *it->second;
+  }
+  std::lock_guard<std::shared_mutex> lock(mutex_);
+  auto& slot = texts_[path];
+  if (!slot) slot = std::make_unique<Entry>();
+  return *slot;
+}
+
+const std::optional<std::string>& FileCache::Text(const std::string& path, std::string* error) {
+  Entry& entry = EntryOf(path);
+  std::call_once(entry.once, [&] { entry.file = ReadFile(path); });
+  if (error && !entry.file.text) *error = entry.file.error;
+  return entry.file.text;
+}
+
+std::vector<FileCache::Slot*> FileCache::SlotsOf(std::type_index type, const std::vector<std::string>& paths) {
+  std::vector<Slot*> made;
+  made.reserve(paths.size());
+  std::lock_guard<std::shared_mutex> lock(mutex_);
+  auto& table = records_[type];
+  for (const std::string& path : paths) {
+    auto& slot = table[path];
+    if (!slot) slot = std::make_unique<Slot>();
+    made.push_back(slot.get());
+  }
+  return made;
+}
+
+void FileCache::ReadAll(const std::vector<std::string>& paths, unsigned threads) {
+  std::vector<Entry*> entries;
+  entries.reserve(paths.size());
+  {
+    std::lock_guard<std::shared_mutex> lock(mutex_);
+    for (const std::string& path : paths) {
+      auto& slot = texts_[path];
+      if (!slot) slot = std::make_unique<Entry>();
+      entries.push_back(slot.get());
+    }
+  }
+  ParallelFor(
+      paths.size(), [&](size_t i) { std::call_once(entries[i]->once, [&] { entries[i]->file = ReadFile(paths[i]); }); },
+      threads, 1);
+}
+
+FileCache::Slot& FileCache::SlotOf(std::type_index type, const std::string& path) {
+  {
+    std::shared_lock<std::shared_mutex> lock(mutex_);
+    auto table = records_.find(type);
+    if (table != records_.end())
+      if (auto it = table->second.find(path); it != table->second.end()) return *it->second;
+  }
+  std::lock_guard<std::shared_mutex> lock(mutex_);
+  auto& slot = records_[type][path];
+  if (!slot) slot = std::make_unique<Slot>();
+  return *slot;
 }
 
 const std::string& FileCache::Resolved(TextMap<std::string>& memo, const std::string& name, const std::string& projDir,

@@ -8,9 +8,19 @@ namespace common {
 std::string ResolveProjectFile(const std::string& name, const std::string& projDir) { return PathIn(projDir, name); }
 
 std::string ResolveStoredFile(const std::string& name, const std::string& projDir) {
-  std::string bare = name;
-  ModInpCtl::ExtractFileName(bare);
-  return ResolveProjectFile(bare, projDir);
+  // PathIn for a file part, which holds no separator: the project folder
+  // with its slash, then the file part, built in one string.
+  const size_t sep = name.find_last_of("/\\");
+  const std::string_view bare = std::string_view(name).substr(sep == std::string::npos ? 0 : sep + 1);
+  if (projDir.empty()) return {};
+  std::string path;
+  path.reserve(projDir.size() + 1 + bare.size());
+  path = projDir;
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  if (path.back() != '/') path += '/';
+  path += bare;
+  return path;
 }
 
 std::string ProjectSaveFile(const std::string& name, const std::string& projDir) {

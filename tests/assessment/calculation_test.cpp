@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "assessment/calculation.h"
 #include "assessment/factors.h"
@@ -328,6 +329,41 @@ TEST_F(CalculationTest, SelectionDecidesWhatIsRead) {
   std::remove((prog->building.ProjDir + "G.FDN").c_str());
   ASSERT_EQ(RunAll(kModeAssessment), "");
   EXPECT_EQ(prog->assess.LCAResult.FdnImp[1][4], 0);
+}
+
+// A run reads each file once, at its start, whatever its stages, on one
+// thread or on several; the threads change no result and no warning.
+TEST_F(CalculationTest, EachFileIsReadOncePerRunOnAnyThreads) {
+  // A malformed user-value file: its element warns, its values stand.
+  folder.Write("proj/GEN_.FLE", "x\r\n");
+  for (int mode : {kModeAssessment, kModeCosting}) {
+    std::vector<std::string> firstWarnings;
+    common::LCAResultRec firstResults;
+    for (unsigned threads : {1u, 4u}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", threads " << threads);
+      ModCal::RunContext run;
+      run.threads = threads;
+      std::vector<std::string> warnings;
+      ModCal::RunProgress progress;
+      progress.warning = [&](const std::string& w) { warnings.push_back(w); };
+      ASSERT_EQ(ModCal::RunStages(*prog, mode, progress, run).errText, "");
+      // 3 groups, 6 components, 9 elements, 3 default data files parsed;
+      // and the user-value file read.
+      EXPECT_EQ(run.files.Parses(), 21u);
+      EXPECT_EQ(run.files.Reads(), 22u);
+      ASSERT_EQ(warnings.size(), 1u);
+      // The element read last stays the current one, as the editor reads it.
+      EXPECT_EQ(prog->building.CurElm.ElmFile, "GEN2.SRE");
+      EXPECT_EQ(prog->building.CurElm.ElmValue[1], "100");
+      if (threads == 1) {
+        firstWarnings = warnings;
+        firstResults = prog->assess.LCAResult;
+      } else {
+        EXPECT_EQ(warnings, firstWarnings);
+        EXPECT_EQ(prog->assess.LCAResult, firstResults);
+      }
+    }
+  }
 }
 
 // Replaces `from` by `to` in a file of the project.

@@ -92,6 +92,11 @@ TEST_F(ComponentFiles, BrokenFilesChangeNothing) {
     const common::CompRec before = comp;
     EXPECT_EQ(building::ReadComponentFile(InProject("BAD.FLC"), 210, comp).status, FileRead::Failed);
     EXPECT_EQ(comp, before);
+    common::FileCache cache;  // parsed once, read alike
+    for (int read = 0; read < 2; ++read)
+      EXPECT_EQ(building::ReadComponentFile(InProject("BAD.FLC"), 210, comp, &cache).status, FileRead::Failed);
+    EXPECT_EQ(comp, before);
+    EXPECT_EQ(cache.Parses(), 1u);
   }
 }
 

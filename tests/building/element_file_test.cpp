@@ -56,6 +56,14 @@ TEST_F(ElementFiles, RoundTripOfEveryKind) {
       read.ElmFile = written.ElmFile;
       ASSERT_EQ(building::ReadElementFile(InProject("E.FLE"), code, read).status, FileRead::Ok);
       EXPECT_EQ(read, written);
+      // Through a cache: the same record, and refused for another kind.
+      common::FileCache cache;
+      common::ElmRec cached = SampleElement(16);
+      cached.ElmFile = written.ElmFile;
+      ASSERT_EQ(building::ReadElementFile(InProject("E.FLE"), code, cached, &cache).status, FileRead::Ok);
+      EXPECT_EQ(cached, written);
+      EXPECT_EQ(building::ReadElementFile(InProject("E.FLE"), code + 100, cached, &cache).status, FileRead::WrongKind);
+      EXPECT_EQ(cache.Parses(), 1u);
     }
   }
 }

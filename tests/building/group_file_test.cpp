@@ -63,11 +63,15 @@ TEST_F(GroupFiles, NoComponentsLeavesTheArraysAsTheyWere) {
   common::GroupRec empty = SampleGroup(0);
   empty.GrpName = "Bare";
   ASSERT_TRUE(building::WriteGroupFile(InProject("E.FLR"), empty, 200, error));
-  common::GroupRec g = SampleGroup(3);
-  ASSERT_EQ(building::ReadGroupFile(InProject("E.FLR"), 200, g).status, FileRead::Ok);
-  EXPECT_EQ(g.GrpName, "Bare");
-  EXPECT_EQ(g.NoOfComp, 0);
-  EXPECT_EQ(g.GrpCompName[2], "Component 2");
+  common::FileCache cache;  // a record parsed once reads as the file does
+  for (common::FileCache* parsed : {static_cast<common::FileCache*>(nullptr), &cache, &cache}) {
+    common::GroupRec g = SampleGroup(3);
+    ASSERT_EQ(building::ReadGroupFile(InProject("E.FLR"), 200, g, parsed).status, FileRead::Ok);
+    EXPECT_EQ(g.GrpName, "Bare");
+    EXPECT_EQ(g.NoOfComp, 0);
+    EXPECT_EQ(g.GrpCompName[2], "Component 2");
+  }
+  EXPECT_EQ(cache.Parses(), 1u);
 }
 
 TEST_F(GroupFiles, BrokenFilesChangeNothing) {
@@ -75,7 +79,10 @@ TEST_F(GroupFiles, BrokenFilesChangeNothing) {
   struct Case {
     const char* what;
     std::string text;
+    FileRead status = FileRead::Failed;
   } cases[] = {
+      // The kind is read first: another kind's file is refused for that.
+      {"another kind, broken", "\"G.FDN\"\r\n100\r\n\"Name\"\r\n", FileRead::WrongKind},
       {"102 components", head + "102\r\n"},
       {"negative count", head + "-1\r\n"},
       {"component type 20", head + "1\r\n\"A.FLC\",\"A\",20,1\r\n"},
@@ -93,9 +100,17 @@ TEST_F(GroupFiles, BrokenFilesChangeNothing) {
     common::GroupRec g = SampleGroup(2);
     const common::GroupRec before = g;
     building::ReadOutcome out = building::ReadGroupFile(InProject("BAD.FLR"), 200, g);
-    EXPECT_EQ(out.status, FileRead::Failed);
-    EXPECT_FALSE(out.error.empty());
+    EXPECT_EQ(out.status, c.status);
+    EXPECT_EQ(out.error.empty(), c.status == FileRead::WrongKind);
     EXPECT_EQ(g, before);
+    // Parsed once for every reader, whatever kind it expects.
+    common::FileCache cache;
+    EXPECT_EQ(building::ReadGroupFile(InProject("BAD.FLR"), 200, g, &cache).error, out.error);
+    // A file whose kind code was read is of another kind for services.
+    const FileRead forServices = out.kindFound == 0 ? FileRead::Failed : FileRead::WrongKind;
+    EXPECT_EQ(building::ReadGroupFile(InProject("BAD.FLR"), 300, g, &cache).status, forServices);
+    EXPECT_EQ(g, before);
+    EXPECT_EQ(cache.Parses(), 1u);
   }
 }
 

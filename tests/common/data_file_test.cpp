@@ -169,6 +169,8 @@ TEST(DataReader, FailuresAreStickyAndNameTheLine) {
       {"Ctrl-Z after the last item", "1,\"a\"\x1a", 2, Want::Text, "end of file", 2},
       {"unterminated quote", "\"ok\"\r\n\"abc,1\r\n", 1, Want::Text, "unterminated", 2},
       {"junk after quote", "\"a\"b,1\r\n", 0, Want::Text, "after a text", 1},
+      {"unterminated after a doubled quote", "\"a\"\"b\r\n", 0, Want::Text, "unterminated", 1},
+      {"quoted number holding a doubled quote", "\"2\"\"\"\r\n", 0, Want::Int, "text was found", 1},
       {"quoted number", "1\r\n\"2\"\r\n", 1, Want::Int, "text was found", 2},
       {"not a number", "1\r\nabc\r\n", 1, Want::Dbl, "\"abc\" is not a number", 2},
       {"partial number", "12ab\r\n", 0, Want::Dbl, "not a number", 1},

@@ -396,3 +396,22 @@ TEST(SafeWriting, TheReplacedFileKeepsItsPermissions) {
 }
 
 }  // namespace
+
+// Each file is read, and each record parsed, once per cache, however often
+// and from however many threads it is asked for; a text read before is not
+// read again to be parsed.
+TEST(FileCache, EachFileIsReadAndParsedOnce) {
+  testsupport::TempFolder tmp;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 40; ++i) paths.push_back(tmp.Write("F" + std::to_string(i), std::to_string(i)));
+  paths.push_back(tmp.Path() + "MISSING");
+  const common::FileParser<int> parse = [](common::FileText f) { return f.text ? std::stoi(*f.text) : -1; };
+  common::FileCache cache;
+  EXPECT_EQ(cache.Text(paths[0]), "0");
+  std::vector<std::string> twice = paths;
+  twice.insert(twice.end(), paths.begin(), paths.end());
+  cache.ParseAll(twice, parse, 4);
+  for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(cache.Parsed(paths[i], parse), i < 40 ? int(i) : -1);
+  EXPECT_EQ(cache.Reads(), paths.size());
+  EXPECT_EQ(cache.Parses(), paths.size());
+}

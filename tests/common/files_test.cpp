@@ -9,6 +9,7 @@
 
 #include "common/file_names.h"
 #include "common/paths.h"
+#include "common/project_paths.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -105,6 +106,28 @@ TEST(Paths, IsPlainName) {
   for (const char* good : {"Project1", "a.b", "..x", "My house"}) {
     SCOPED_TRACE(good);
     EXPECT_TRUE(common::IsPlainName(good));
+  }
+}
+
+// A stored name is its file part in the project folder.
+TEST(Paths, StoredNamesResolveToTheirFilePartInTheProjectFolder) {
+  const struct Case {
+    const char* name;
+    const char* projDir;
+    const char* path;
+  } cases[] = {
+      {"WALL.FLE", "/p/", "/p/WALL.FLE"},
+      {"WALL.FLE", "/p", "/p/WALL.FLE"},
+      {"C:\\old\\WALL.FLE", "/p/", "/p/WALL.FLE"},
+      {"../other/WALL.FLE", "\\p\\", "/p/WALL.FLE"},
+      {"/abs/WALL.FLE", "/p/", "/p/WALL.FLE"},
+      {"WALL.FLE", "", ""},
+      {"dir/", "/p/", "/p/"},
+      {"", "/p/", "/p/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(common::ResolveStoredFile(c.name, c.projDir), c.path);
   }
 }
 
