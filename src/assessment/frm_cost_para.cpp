@@ -54,10 +54,6 @@ frmCostPara::frmCostPara(common::Program& prog, forms::Platform& platform)
   });
 }
 
-void frmCostPara::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayEnd()) cancel = 1;
-}
-
 void frmCostPara::ShowValues(const std::array<Single, 3>& costPara, const std::array<Single, 2>& egyPrice) {
   for (size_t i = 0; i < 3; ++i) forms::ShowNumber(txtCostPara[i], costPara[i]);
   for (size_t j = 0; j < 2; ++j) forms::ShowNumber(txtEgyPrice[j], egyPrice[j]);

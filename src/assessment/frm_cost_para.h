@@ -32,9 +32,6 @@ class frmCostPara : public forms::Form {
 
  protected:
   void Form_Load() override;
-  // The frame asks while the typed values differ from those shown at
-  // opening; Yes stores them as OK does.
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void ShowValues(const std::array<common::Single, 3>& costPara, const std::array<common::Single, 2>& egyPrice);

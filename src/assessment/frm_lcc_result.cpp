@@ -173,10 +173,6 @@ void frmLCCResult::WireHandlers() {
 
 void frmLCCResult::Form_Load() { FillFromRecord(); }
 
-void frmLCCResult::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayEnd()) cancel = 1;
-}
-
 LccValues frmLCCResult::AssessmentShown() {
   LccValues v = assessment_;
   if (!Option2.Value()) return v;

@@ -68,10 +68,6 @@ class frmLCCResult : public forms::Form {
 
  protected:
   void Form_Load() override;
-  // The frame asks while the values for the assessment differ from those
-  // the window was filled with or last loaded or saved; Yes confirms them
-  // as "Confirm and Exit" does.
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void Layout();

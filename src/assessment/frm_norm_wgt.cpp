@@ -92,10 +92,6 @@ std::string frmNormWgt::ValuesShown() const {
   return forms::StoredNumbers(txtWgtFtr) + out.Text();
 }
 
-void frmNormWgt::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayEnd()) cancel = 1;
-}
-
 void frmNormWgt::ShowWeights(const std::array<Single, 11>& w) {
   for (size_t i = 0; i <= 10; ++i) forms::ShowNumber(txtWgtFtr[i], w[i]);
 }

@@ -45,10 +45,6 @@ class frmNormWgt : public forms::Form {
 
  protected:
   void Form_Load() override;
-  // The frame asks OK's question while the typed weights or the user's
-  // cost parameters differ from those the window opened with or last
-  // read or saved.
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void ShowWeights(const std::array<common::Single, 11>& w);

@@ -219,10 +219,6 @@ void frmAddGroup::cmdReturn_Click() {
   if (MayEnd()) Unload();
 }
 
-void frmAddGroup::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayEnd()) cancel = 1;
-}
-
 // The building window's row takes file, name and number from CurGrp: they
 // are those it gave, or those last saved here, never those of a group read
 // (Load, or another row's save of a shared file) and not saved.

@@ -59,9 +59,6 @@ class frmAddGroup : public forms::Form {
 
  protected:
   void Form_Load() override;
-  // Closing by the frame asks the same question as Return, so unsaved
-  // work is never dropped unasked.
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
 
  private:

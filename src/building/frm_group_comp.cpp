@@ -524,10 +524,4 @@ void frmGroupComp::mnuFReturn_Click() {
   if (MayEnd()) Unload();
 }
 
-// Closing the window by its frame asks like Return does, also while the
-// values panel is shown (when Return is not available).
-void frmGroupComp::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayEnd()) cancel = 1;
-}
-
 }  // namespace building

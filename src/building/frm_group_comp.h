@@ -181,7 +181,6 @@ class frmGroupComp : public forms::Form {
  protected:
   void Form_Load() override;
   void Form_KeyDown(int& keyCode, int shift) override;
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void Layout();

@@ -109,8 +109,6 @@ class frmEgyCalInput : public forms::Form {
 
  protected:
   void Form_Load() override;
-  // Closing by the frame asks as Return does.
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   // A file the window could not read, and the line its replace question

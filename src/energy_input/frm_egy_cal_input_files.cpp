@@ -147,8 +147,4 @@ void frmEgyCalInput::mnuFReturn_Click() {
   if (MayEnd()) Unload();
 }
 
-void frmEgyCalInput::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayEnd()) cancel = 1;
-}
-
 }  // namespace energy_input

@@ -579,10 +579,6 @@ void frmSelCons::mnuExit_Click() {
   Unload();
 }
 
-void frmSelCons::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayEnd()) cancel = 1;
-}
-
 void frmSelCons::Form_Unload(int& cancel) {
   (void)cancel;
   // What was not saved is dropped: the deletions with the rest, so the

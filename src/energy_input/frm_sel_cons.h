@@ -67,8 +67,6 @@ class frmSelCons : public forms::Form {
   void Form_Load() override;
   // A window left without saving leaves the tables as the file holds them.
   void Form_Unload(int& cancel) override;
-  // Closing by the frame asks as Exit does.
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void Layout();

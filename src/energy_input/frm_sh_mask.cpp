@@ -189,8 +189,4 @@ void frmShMask::mnuAExit_Click() {
   if (MayEnd()) Unload();
 }
 
-void frmShMask::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayEnd()) cancel = 1;
-}
-
 }  // namespace energy_input

@@ -35,8 +35,6 @@ class frmShMask : public forms::Form {
 
  protected:
   void Form_Load() override;
-  // Closing by the frame asks as Exit does.
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void Layout();

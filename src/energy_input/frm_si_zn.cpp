@@ -237,10 +237,6 @@ void frmSIZn::mnuFExit_Click() {
   if (MayEnd()) Unload();
 }
 
-void frmSIZn::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayEnd()) cancel = 1;
-}
-
 void frmSIZn::cmdSaQ_Click() {
   mnuFSave_Click();
   mnuFExit_Click();

@@ -44,8 +44,6 @@ class frmSIZn : public forms::Form {
 
  protected:
   void Form_Load() override;
-  // Closing by the frame asks as Exit does.
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void Layout();

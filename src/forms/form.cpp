@@ -73,7 +73,7 @@ bool Form::Unload() {
 void Form::UserClose() {
   int cancel = 0;
   Form_QueryUnload(cancel, 0);
-  if (cancel == 0) Unload();
+  if (cancel == 0 && MayEnd()) Unload();
 }
 
 void Form::MoveFocus(Control* to) {

@@ -44,7 +44,8 @@ class Form : public Container {
   void Hide();
   // Unloads unless Form_Unload cancels; returns true when unloaded.
   bool Unload();
-  // The user closes the window by its frame: Form_QueryUnload may cancel.
+  // The user closes the window by its frame: Form_QueryUnload may cancel,
+  // then the window's question is asked while its work is unsaved (MayEnd).
   void UserClose();
   bool IsLoaded() const { return loaded_; }
   bool Visible() const { return visible_; }

@@ -86,7 +86,6 @@ class frmCPlt : public forms::Form {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   void OpenListView(ItemCode code);

@@ -142,10 +142,4 @@ void frmCPlt::mnuFExit_Click() {
   Unload();
 }
 
-// Closing the window by its frame asks like Exit does, also while a cell
-// is being edited: Yes stores the cell and the view first.
-void frmCPlt::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == 0 && !MayEnd()) cancel = 1;
-}
-
 }  // namespace plant_input

@@ -250,6 +250,9 @@ TEST_F(FormTest, WindowsEndTogetherOnlyAfterTheLastAnswer) {
   form.txtA.SetText("x");
   platform.ExpectMessage("Save A?", MsgResult::Cancel);
   EXPECT_FALSE(form.MayEnd());
+  platform.ExpectMessage("Save A?", MsgResult::Cancel);  // the frame asks the same
+  form.UserClose();
+  EXPECT_TRUE(form.IsLoaded());
   EXPECT_TRUE(platform.ScriptDone());
 }
 
