@@ -25,6 +25,7 @@ class EditedRecordOf final : public EditedRecord {
  public:
   explicit EditedRecordOf(std::function<Record()> shown) : shown_(std::move(shown)) {}
   void Take() override { taken_ = shown_(); }
+  void Take(Record held) { taken_ = std::move(held); }
   bool Differs() const override { return taken_ && !(shown_() == *taken_); }
 
  private:

@@ -99,6 +99,14 @@ class Form : public Container {
   // What the window shows is what its files hold: just read, saved, or
   // started anew.
   void RecordReadOrSaved();
+  // The same where the files hold other than what is shown (a view still
+  // open through a save, a read of one file of two): `held` is the record
+  // as the files now hold it, of the type EditsRecord named.
+  template <class Record>
+  void RecordReadOrSaved(Record held) {
+    dropAgreed_ = false;
+    if (auto* record = dynamic_cast<EditedRecordOf<Record>*>(record_.get())) record->Take(std::move(held));
+  }
   bool Unsaved() const;
   // The question a command that ends the window or replaces its record
   // asks (Yes, No, Cancel) while the work is unsaved; Yes runs `save`,

@@ -203,7 +203,6 @@ void frmCPlt::Form_Load() {
 std::string frmCPlt::RecordShown() {
   common::CentralPlantData plant = mCPlt;
   common::NonACServicesData services = mNAC;
-  if (takingServices_ != nullptr) return CentralPlantFileText("", plant) + *takingServices_;
   std::string refused;
   if (cmdOK.Visible()) StoreView(plant, services, &refused);
   return CentralPlantFileText("", plant) + ServicesFileText("", services) + refused;
@@ -211,9 +210,7 @@ std::string frmCPlt::RecordShown() {
 
 void frmCPlt::TakeFiles(bool servicesToo) {
   if (servicesToo) servicesTaken_ = ServicesFileText("", mNAC);
-  takingServices_ = &servicesTaken_;
-  RecordReadOrSaved();
-  takingServices_ = nullptr;
+  RecordReadOrSaved(CentralPlantFileText("", mCPlt) + servicesTaken_);
 }
 
 bool frmCPlt::StoreAndSave() {

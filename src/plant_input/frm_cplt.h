@@ -105,8 +105,7 @@ class frmCPlt : public forms::Form {
   void StorePlant(common::CentralPlantData& plant, std::string* refused);
   void GoIdle();
   // The plant and services as OK would store the screen now, as their
-  // files' text; while the files are taken, the working copies as the
-  // files now hold them.
+  // files' text.
   std::string RecordShown();
   // The files now hold the working copies (only the plant's when
   // `servicesToo` is false): they become the record last read or saved.
@@ -147,9 +146,8 @@ class frmCPlt : public forms::Form {
   // saving to them again asks nothing.
   std::string ownWss_, ownNac_;
   // The services' text as last read or saved, for a load that reads the
-  // plant's file alone; while the files are taken, what they hold.
+  // plant's file alone.
   std::string servicesTaken_;
-  const std::string* takingServices_ = nullptr;
 };
 
 }  // namespace plant_input
