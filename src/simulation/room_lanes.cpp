@@ -182,9 +182,9 @@ void RoomLanes::ForceScalar(bool scalar) { forcedScalar = scalar; }
 
 void RoomLanes::Load(std::span<RoomStepper* const> rooms) {
   width_ = Width();
-  rooms_ = static_cast<int>(std::min<std::size_t>(rooms.size(), static_cast<std::size_t>(width_)));
+  const int count = static_cast<int>(std::min<std::size_t>(rooms.size(), static_cast<std::size_t>(width_)));
   // Lanes beyond the rooms step a copy of the first room, which nothing reads.
-  for (int l = 0; l < kMaxLanes; ++l) steppers_[l] = rooms[static_cast<std::size_t>(l < rooms_ ? l : 0)];
+  for (int l = 0; l < kMaxLanes; ++l) steppers_[l] = rooms[static_cast<std::size_t>(l < count ? l : 0)];
   d_.nSurf = d_.nComp = d_.nFaces = 0;
   for (int l = 0; l < width_; ++l) {
     const RoomStepper& s = *steppers_[l];

@@ -33,7 +33,6 @@ class RoomLanes {
   // Takes up to Width() loaded steppers, each after its Load; the lanes
   // start from their nodes and air. The steppers must outlive the lanes.
   void Load(std::span<RoomStepper* const> rooms);
-  int Rooms() const { return rooms_; }
   // The hour's values of the lane's stepper, after its BeginHour.
   void BeginHour(int lane);
   // `steps` steps of every lane, summing each lane's loads / `steps`.
@@ -91,7 +90,7 @@ class RoomLanes {
   // The row of slot `slot` of stepper `s` in the lanes.
   int RowOf(const RoomStepper& s, int slot) const;
 
-  int rooms_ = 0, width_ = 1;
+  int width_ = 1;
   std::array<RoomStepper*, kMaxLanes> steppers_{};
   std::array<int, common::kMaxFabrics> compEnd_{};  // the row of each component's room-side reference
   Data d_{};

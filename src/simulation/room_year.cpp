@@ -276,14 +276,6 @@ void SimulateRoomYears(const RoomYearInputs& in, std::span<RoomJob> jobs, RoomLa
   }
 }
 
-bool SimulateRoomYear(const RoomYearInputs& in, common::SimulationState& sim, RoomStepper& stepper, int z, int r,
-                      const std::string& path, simulation::RoomThreads::Progress& progress, RoomYearEnd& end) {
-  RoomJob job{&sim, &stepper, z, r, &path, &progress, {}};
-  SimulateRoomYears(in, std::span<RoomJob>(&job, 1), nullptr);
-  end = job.end;
-  return job.ok;
-}
-
 void LoadRoom(const common::Program& prog, common::SimulationState& sim, int z, int r) {
   auto& m = sim.load;
   const auto& em = prog.sim.run->EgyModel;

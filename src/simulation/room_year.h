@@ -37,28 +37,25 @@ struct RoomYearEnd {
   Single sens = 0, lat = 0;
 };
 
-// Simulates room r of zone z into the room load file at `path`, in `sim`
-// (a simulation state of the thread's own, with the run's constants, design
-// humidities and shading masks) and with the thread's `stepper`; reports
-// each month as it begins. False with SimErr and SimErrMsg of `sim` set when
-// the room failed, or without them when the run was stopped.
-bool SimulateRoomYear(const RoomYearInputs& in, common::SimulationState& sim, RoomStepper& stepper, int z, int r,
-                      const std::string& path, simulation::RoomThreads::Progress& progress, RoomYearEnd& end);
-
 // A room of a batch: where it runs and what it gives back.
 struct RoomJob {
-  common::SimulationState* sim;  // a state of its own, as for SimulateRoomYear
-  RoomStepper* stepper;          // a stepper of its own
+  // A simulation state of the room's own, with the run's constants, design
+  // humidities and shading masks.
+  common::SimulationState* sim;
+  RoomStepper* stepper;  // a stepper of its own
   int z, r;
-  const std::string* path;
+  const std::string* path;  // the room load file
   simulation::RoomThreads::Progress* progress;
   RoomYearEnd end;
-  bool ok = false;  // false: failed as SimulateRoomYear fails
+  // False with SimErr and SimErrMsg of `sim` set when the room failed, or
+  // without them when the run was stopped.
+  bool ok = false;
 };
 
-// Simulates the rooms of `jobs` together, each as SimulateRoomYear would
-// and with the same bits: with `lanes`, when they hold more than one room,
-// side by side in its vector lanes (at most RoomLanes::Width() rooms).
+// Simulates each room of `jobs` (room r of zone z) into its room load file,
+// reporting each month as it begins; with `lanes`, when they hold more than
+// one room, side by side in its vector lanes (at most RoomLanes::Width()
+// rooms), with the same bits as one by one.
 void SimulateRoomYears(const RoomYearInputs& in, std::span<RoomJob> jobs, RoomLanes* lanes);
 
 // Loads room r of zone z of the run's energy model into the cooling-load

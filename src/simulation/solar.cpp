@@ -62,6 +62,10 @@ void CalSolGain(common::Program& prog) { CalSolGain(prog.energyInput.cons, prog.
 
 namespace {
 
+// The side of a shading mask's grid cell, and the sun's least altitude for
+// beam gain (two cells).
+const Single kTenDegrees = static_cast<Single>(std::atan(1.0) / 4.5);
+
 Single GlassTransAt(const common::CoolingLoadModelState& m, Single solAzi, Single solAlt, int orient) {
   Single cosi = static_cast<Single>(CalSolarAngles(solAzi, solAlt, static_cast<Integer>(orient)));
   return cosi > 0 ? CalGlassTrans(m, cosi) : 0;
@@ -73,16 +77,15 @@ struct MaskCell {
   int azi = -1, alt = -1;
 };
 MaskCell MaskCellOf(Single solAzi, Single solAlt) {
-  const Single delta = static_cast<Single>(std::atan(1.0) / 4.5);  // 10 degrees
   MaskCell cell;
   for (int i = 0; i <= 35; ++i) {
-    Single lo = static_cast<Single>(i) * delta;
-    Single hi = lo + delta;
+    Single lo = static_cast<Single>(i) * kTenDegrees;
+    Single hi = lo + kTenDegrees;
     if (lo <= solAzi && solAzi < hi) cell.azi = i;
   }
   for (int j = 0; j <= 8; ++j) {
-    Single lo = static_cast<Single>(j) * delta;
-    Single hi = lo + delta;
+    Single lo = static_cast<Single>(j) * kTenDegrees;
+    Single hi = lo + kTenDegrees;
     if (lo <= solAlt && solAlt < hi) cell.alt = j;
   }
   return cell;
@@ -104,7 +107,6 @@ SunOnGlass SunOnGlassOf(const common::CoolingLoadModelState& m, Single solAzi, S
 void CalSolGain(const common::ConstructionTables& ct, const std::string& projDir, common::SimulationState& sim,
                 const SunOnGlass* sun) {
   auto& m = sim.load;
-  const Single delta = static_cast<Single>(std::atan(1.0) / 4.5);  // 10 degrees
   for (int c = 1; c <= m.CurNFab; ++c) {
     if (m.CurFabType[c] != kWindow) continue;
     Single F = 1, M = 1;
@@ -126,8 +128,7 @@ void CalSolGain(const common::ConstructionTables& ct, const std::string& projDir
         Fail(sim, kCalSolGain, "Solar altitude angle out of range!");
         return;
       }
-      const int ia = cell.azi, ja = cell.alt;
-      F = mask->G[ia][ja];
+      F = mask->G[cell.azi][cell.alt];
       M = mask->M;
     }
     const int o = m.CurFabOrient[c];
@@ -135,7 +136,7 @@ void CalSolGain(const common::ConstructionTables& ct, const std::string& projDir
     Single SC = ct.ConsSurf[1][m.CurFabCons[c]];
     Single A = m.CurFabArea[c];
     int k = o == kHorizontal ? 0 : 1;
-    if (m.SolAlt >= delta + delta) {
+    if (m.SolAlt >= kTenDegrees + kTenDegrees) {
       m.BeamSolGain[c] = SC * A * m.DirSolRad[o] * tau * F;
       m.BeamSolGain[0] += m.BeamSolGain[c];
     } else {
