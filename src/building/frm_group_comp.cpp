@@ -86,14 +86,11 @@ ComponentAsShown frmGroupComp::AsShown() const {
   boxes.compTypeIndex = cboCompType.ListIndex();
   boxes.compNo = txtCompNo.Text();
   for (int i = 0; i < lstElm.ListCount(); ++i) boxes.elementNames.push_back(lstElm.List(i));
-  return {ComponentAsSaved(st_, boxes), !takingComponent_ && (ElementEdited() || ValuesEdited())};
+  return {ComponentAsSaved(st_, boxes), ElementEdited() || ValuesEdited()};
 }
 
-void frmGroupComp::ComponentReadOrSaved() {
-  takingComponent_ = true;
-  RecordReadOrSaved();
-  takingComponent_ = false;
-}
+// The panels' edits stay unsaved until their own files are written.
+void frmGroupComp::ComponentReadOrSaved() { RecordReadOrSaved(ComponentAsShown{AsShown().componentText, false}); }
 
 void frmGroupComp::SetCompFileKind() {
   auto kind = building::SetCompFileKind(st_);

@@ -242,7 +242,6 @@ class frmGroupComp : public forms::Form {
   ElementAssessLines assessLines_;  // the flags follow their elements
   common::ElmRec elmAsShown_;       // the panel before the user's edits
   std::string valuesAsOpened_;      // the values panel before the user's edits
-  bool takingComponent_ = false;    // within ComponentReadOrSaved
   // The component type whose library the listed elements' types are from.
   int elmLibraryType_ = -1;
 };
