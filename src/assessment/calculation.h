@@ -108,12 +108,11 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run);
 // (120, 220, 320) and type `compTypeIdx` names it, made empty at the first
 // call (from one thread only).
 RunContext::Element& ElementEntry(RunContext& run, int fileType, int compTypeIdx, const std::string& elmFile);
-// Reads into its entry `e` the element file named there, and names the
-// element's default data file and user-value file (when there is one).
-void ReadElementFile(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run,
-                     RunContext::Element& e);
-// Then reads those two. Several threads may each read other entries.
-void ReadElementData(RunContext& run, RunContext::Element& e);
+// Reads into its entry `e` the element file named there, then the
+// element's default data and user values. Several threads may each read
+// other entries.
+void ReadElement(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run,
+                 RunContext::Element& e);
 // The element default data file as the run keeps it.
 RunContext::Defaults ParseDefaults(common::FileText file);
 

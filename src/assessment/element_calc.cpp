@@ -30,10 +30,7 @@ constexpr const char* kOperationsLibraryError = "Error reading operations librar
 Element& ElementOf(common::Program& prog, int mode, RunContext& run) {
   auto& b = prog.building;
   Element& e = ElementEntry(run, b.FileType, b.CompTypeIdx, b.CurElm.ElmFile);
-  if (!e.read) {
-    ReadElementFile(b, mode, b.FileType, b.CompTypeIdx, run, e);
-    ReadElementData(run, e);
-  }
+  if (!e.read) ReadElement(b, mode, b.FileType, b.CompTypeIdx, run, e);
   if (!e.warned) {
     e.warned = true;
     if (!e.warning.empty()) run.warnings.push_back(e.warning);
@@ -53,6 +50,10 @@ RunContext::Element& ElementEntry(RunContext& run, int fileType, int compTypeIdx
   return it->second;
 }
 
+namespace {
+
+// Reads into `e` the element file named there, and names the element's
+// default data file and user-value file (when there is one).
 void ReadElementFile(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run,
                      Element& e) {
   e.read = true;
@@ -79,6 +80,7 @@ void ReadElementFile(const common::BuildingState& b, int mode, int fileType, int
     if (auto user = run.files.Find(common::ResolveStoredFile(*name, b.ProjDir))) e.userFile = std::move(*user);
 }
 
+// Then reads those two.
 void ReadElementData(RunContext& run, Element& e) {
   if (e.status != building::FileRead::Ok) return;
   const bool generic = e.rec.ElmTypeNo == 0;
@@ -100,6 +102,13 @@ void ReadElementData(RunContext& run, Element& e) {
     e.warning = common::WithReason(
         "   Warning: the user values of " + e.rec.ElmFile + " cannot be read; its default values are used",
         e.userError);
+}
+
+}  // namespace
+
+void ReadElement(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run, Element& e) {
+  ReadElementFile(b, mode, fileType, compTypeIdx, run, e);
+  ReadElementData(run, e);
 }
 
 RunContext::Defaults ParseDefaults(common::FileText file) {

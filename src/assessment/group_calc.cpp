@@ -129,8 +129,7 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
       elements.size(),
       [&](size_t i) {
         const ElementUse& use = elements[i];
-        ReadElementFile(b, mode, use.fileType, use.compType, run, *use.entry);
-        ReadElementData(run, *use.entry);
+        ReadElement(b, mode, use.fileType, use.compType, run, *use.entry);
       },
       run.threads, 1);
 }

@@ -55,26 +55,19 @@ ComponentFile ParseComponentFile(common::FileText text) {
   return ParseKindedFile<common::CompRec>(std::move(text), ReadComponentBody);
 }
 
-ReadOutcome TakeComponentFile(const ComponentFile& file, Integer fileType, common::CompRec& comp) {
-  ReadOutcome out = OutcomeFor(file, fileType);
-  if (out.status != FileRead::Ok) return out;
-  const common::CompRec& r = file.rec;
-  comp.CompName = r.CompName;
-  comp.CompType = r.CompType;
-  comp.CompQty = r.CompQty;
-  comp.NoOfElm = r.NoOfElm;
-  for (int i = 0; i < r.NoOfElm; ++i) {
-    comp.CompElmFile[i] = r.CompElmFile[i];
-    comp.CompElmName[i] = r.CompElmName[i];
-    comp.CompElmTypeNo[i] = r.CompElmTypeNo[i];
-  }
-  return out;
-}
-
 ReadOutcome ReadComponentFile(const std::string& path, Integer fileType, common::CompRec& comp,
                               common::FileCache* cache) {
-  if (cache) return TakeComponentFile(cache->Parsed(path, ParseComponentFile), fileType, comp);
-  return TakeComponentFile(ParseComponentFile(ReadFileText(path)), fileType, comp);
+  return ReadKindedFile(path, cache, ParseComponentFile, fileType, [&comp](const common::CompRec& r) {
+    comp.CompName = r.CompName;
+    comp.CompType = r.CompType;
+    comp.CompQty = r.CompQty;
+    comp.NoOfElm = r.NoOfElm;
+    for (int i = 0; i < r.NoOfElm; ++i) {
+      comp.CompElmFile[i] = r.CompElmFile[i];
+      comp.CompElmName[i] = r.CompElmName[i];
+      comp.CompElmTypeNo[i] = r.CompElmTypeNo[i];
+    }
+  });
 }
 
 namespace {

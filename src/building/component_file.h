@@ -31,8 +31,6 @@ std::optional<CompFileKind> SetCompFileKind(common::BuildingState& st);
 // A component file as parsed once, whatever kind is expected of it.
 using ComponentFile = KindedFile<common::CompRec>;
 ComponentFile ParseComponentFile(common::FileText text);
-// What ReadComponentFile makes of the parsed file.
-ReadOutcome TakeComponentFile(const ComponentFile& file, common::Integer fileType, common::CompRec& comp);
 
 // Reads the component at `path` into `comp`, which changes only when the
 // whole file was read (CompFile stays the caller's; element slots beyond

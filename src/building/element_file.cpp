@@ -56,18 +56,12 @@ ElementFile ParseElementFile(common::FileText text) {
   return ParseKindedFile<common::ElmRec>(std::move(text), ReadElementBody);
 }
 
-ReadOutcome TakeElementFile(const ElementFile& file, Integer fileType, common::ElmRec& elm) {
-  ReadOutcome out = OutcomeFor(file, fileType);
-  if (out.status != FileRead::Ok) return out;
-  std::string own = std::move(elm.ElmFile);
-  elm = file.rec;
-  elm.ElmFile = std::move(own);
-  return out;
-}
-
 ReadOutcome ReadElementFile(const std::string& path, Integer fileType, common::ElmRec& elm, common::FileCache* cache) {
-  if (cache) return TakeElementFile(cache->Parsed(path, ParseElementFile), fileType, elm);
-  return TakeElementFile(ParseElementFile(ReadFileText(path)), fileType, elm);
+  return ReadKindedFile(path, cache, ParseElementFile, fileType, [&elm](const common::ElmRec& r) {
+    std::string own = std::move(elm.ElmFile);
+    elm = r;
+    elm.ElmFile = std::move(own);
+  });
 }
 
 std::string ElementFileText(const common::ElmRec& elm, Integer fileType) {

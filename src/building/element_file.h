@@ -28,8 +28,6 @@ std::optional<ElmFileKind> SetElmFileKind(common::BuildingState& st, int compTyp
 // An element file as parsed once, whatever kind is expected of it.
 using ElementFile = KindedFile<common::ElmRec>;
 ElementFile ParseElementFile(common::FileText text);
-// What ReadElementFile makes of the parsed file.
-ReadOutcome TakeElementFile(const ElementFile& file, common::Integer fileType, common::ElmRec& elm);
 
 // Reads the element at `path` into `elm`, which changes only when the whole
 // file was read (ElmFile stays the caller's). Value and remark slots after

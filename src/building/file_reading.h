@@ -72,6 +72,21 @@ KindedFile<Rec> ParseKindedFile(common::FileText text, ReadBody readBody) {
 // The whole file at `path` (as ReadWholeFile finds it), or why not.
 common::FileText ReadFileText(const std::string& path);
 
+// Reads the kind-coded file at `path` by `parse` (with a cache, parsed
+// once there) and hands its record to `take` only when the file is of
+// kind `expected` and was read whole.
+template <class Rec, class Take>
+ReadOutcome ReadKindedFile(const std::string& path, common::FileCache* cache, common::FileParser<KindedFile<Rec>> parse,
+                           common::Integer expected, Take take) {
+  auto taken = [&](const KindedFile<Rec>& file) {
+    ReadOutcome out = OutcomeFor(file, expected);
+    if (out.status == FileRead::Ok) take(file.rec);
+    return out;
+  };
+  if (cache) return taken(cache->Parsed(path, parse));
+  return taken(parse(ReadFileText(path)));
+}
+
 // Marks `out` Failed with the reader's error.
 ReadOutcome& Fail(ReadOutcome& out, const common::DataReader& in);
 

@@ -46,25 +46,18 @@ GroupFile ParseGroupFile(common::FileText text) {
   return ParseKindedFile<common::GroupRec>(std::move(text), ReadGroupBody);
 }
 
-ReadOutcome TakeGroupFile(const GroupFile& file, Integer grpType, common::GroupRec& grp) {
-  ReadOutcome out = OutcomeFor(file, grpType);
-  if (out.status != FileRead::Ok) return out;
-  const common::GroupRec& r = file.rec;
-  grp.GrpName = r.GrpName;
-  grp.GrpQty = r.GrpQty;
-  grp.NoOfComp = r.NoOfComp;
-  for (int i = 0; i < r.NoOfComp; ++i) {
-    grp.GrpCompFile[i] = r.GrpCompFile[i];
-    grp.GrpCompName[i] = r.GrpCompName[i];
-    grp.GrpCompType[i] = r.GrpCompType[i];
-    grp.GrpCompQty[i] = r.GrpCompQty[i];
-  }
-  return out;
-}
-
 ReadOutcome ReadGroupFile(const std::string& path, Integer grpType, common::GroupRec& grp, common::FileCache* cache) {
-  if (cache) return TakeGroupFile(cache->Parsed(path, ParseGroupFile), grpType, grp);
-  return TakeGroupFile(ParseGroupFile(ReadFileText(path)), grpType, grp);
+  return ReadKindedFile(path, cache, ParseGroupFile, grpType, [&grp](const common::GroupRec& r) {
+    grp.GrpName = r.GrpName;
+    grp.GrpQty = r.GrpQty;
+    grp.NoOfComp = r.NoOfComp;
+    for (int i = 0; i < r.NoOfComp; ++i) {
+      grp.GrpCompFile[i] = r.GrpCompFile[i];
+      grp.GrpCompName[i] = r.GrpCompName[i];
+      grp.GrpCompType[i] = r.GrpCompType[i];
+      grp.GrpCompQty[i] = r.GrpCompQty[i];
+    }
+  });
 }
 
 namespace {

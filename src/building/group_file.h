@@ -27,8 +27,6 @@ const GroupKind* GroupKindOf(common::Integer grpType);
 // A group file as parsed once, whatever kind is expected of it.
 using GroupFile = KindedFile<common::GroupRec>;
 GroupFile ParseGroupFile(common::FileText text);
-// What ReadGroupFile makes of the parsed file.
-ReadOutcome TakeGroupFile(const GroupFile& file, common::Integer grpType, common::GroupRec& grp);
 
 // Reads the group at `path` into `grp`, which changes only when the whole
 // file was read: name, number, count and the components listed (entries

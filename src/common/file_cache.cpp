@@ -118,22 +118,6 @@ std::vector<FileCache::Slot*> FileCache::SlotsOf(std::type_index type, const std
   return made;
 }
 
-void FileCache::ReadAll(const std::vector<std::string>& paths, unsigned threads) {
-  std::vector<Entry*> entries;
-  entries.reserve(paths.size());
-  {
-    std::lock_guard<std::shared_mutex> lock(mutex_);
-    for (const std::string& path : paths) {
-      auto& slot = texts_[path];
-      if (!slot) slot = std::make_unique<Entry>();
-      entries.push_back(slot.get());
-    }
-  }
-  ParallelFor(
-      paths.size(), [&](size_t i) { std::call_once(entries[i]->once, [&] { entries[i]->file = ReadFile(paths[i]); }); },
-      threads, 1);
-}
-
 FileCache::Slot& FileCache::SlotOf(std::type_index type, const std::string& path) {
   {
     std::shared_lock<std::shared_mutex> lock(mutex_);

@@ -58,12 +58,11 @@ class FileCache {
   template <class Record>
   const Record& Parsed(const std::string& path, FileParser<Record> parse);
 
-  // Parsed, or Text, for each of `paths`: the files read (and parsed) on
-  // up to `threads` threads, which touch nothing of the cache but the
-  // record or text of their file; each kept as Parsed or Text keeps it.
+  // Parsed for each of `paths`: the files read and parsed on up to
+  // `threads` threads, which touch nothing of the cache but the record of
+  // their file; each kept as Parsed keeps it.
   template <class Record>
   void ParseAll(const std::vector<std::string>& paths, FileParser<Record> parse, unsigned threads);
-  void ReadAll(const std::vector<std::string>& paths, unsigned threads);
 
   // Files read and records parsed so far: each file at most once, however
   // often it is asked for.
