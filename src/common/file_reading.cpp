@@ -93,6 +93,19 @@ std::optional<std::size_t> InputFile::Read(char* buffer, std::size_t n, std::str
   }
 }
 
+bool InputFile::SeekTo(std::uint64_t offset, std::string& error) {
+  if (fd_ < 0) {
+    error = "the file is not open";
+    return false;
+  }
+  if (offset > size_ || lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+    error = "cannot read " + path_ + " from byte " + std::to_string(offset);
+    return false;
+  }
+  read_ = offset;
+  return true;
+}
+
 std::optional<std::string> ReadFileAt(const std::string& path, std::string* error, std::uint64_t maxBytes) {
   std::string why;
   InputFile in;

@@ -46,6 +46,9 @@ class InputFile {
   // file, nullopt with the reason on failure (also when the file has grown
   // beyond its limit since it was opened).
   std::optional<std::size_t> Read(char* buffer, std::size_t n, std::string& error);
+  // Reading goes on from byte `offset`; false with the reason when the file
+  // cannot be positioned there.
+  bool SeekTo(std::uint64_t offset, std::string& error);
   void Close();
 
  private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -38,11 +39,21 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// A zone load file and where each of its days begins (a byte offset), so
+// that the annual file can be composed from any day on without reading the
+// days before.
+struct ZoneFile {
+  std::string path;
+  std::vector<std::uint64_t> dayStarts;
+};
+
 // The zone load file: per hour the hour stamp and outdoor values, then the
 // three values of each room, as the room load files hold them (their text
 // is already what the annual file will hold, see AnnualText).
 bool ComposeZone(common::SimulationState& sim, const WeatherYear& weather, const simulation::SimCalendar& cal,
-                 const std::string& zonePath, const std::vector<std::string>& roomPaths) {
+                 ZoneFile& zone, const std::vector<std::string>& roomPaths) {
+  const std::string& zonePath = zone.path;
+  zone.dayStarts.clear();
   simulation::BlockWriter out;
   if (!OpenWriter(sim, out, zonePath)) return false;
   const int nRm = static_cast<int>(roomPaths.size());
@@ -54,6 +65,7 @@ bool ComposeZone(common::SimulationState& sim, const WeatherYear& weather, const
   for (int hour = 0; hour < hours; ++hour) {
     const WeatherHour* wx = WeatherAt(weather, hour, sim);
     if (!wx) return false;
+    if (hour % 24 == 0) zone.dayStarts.push_back(out.Position());
     out.Out().Int(wx->stamp).Sng(wx->OutTdb).Sng(wx->OutWxItem2).Sng(wx->OutTwb).Sng(wx->OutW).EndLine();
     for (int r = 0; r < nRm; ++r) {
       if (!ReadLoadText(sim, rooms[r], roomPaths[r], 4, line)) return false;
@@ -92,21 +104,22 @@ struct YearHour {
 };
 
 // Hours [from, to) of the annual hourly cooling load file from the zone load
-// files, into `out` (at `path`): the readers skip the zones' earlier hours.
-// The outdoor values come through `sim`, as the zone files hold them.
+// files, into `out` (at `path`); `from` begins a day, where the zone files
+// are read from. The outdoor values come through `sim`, as the zone files
+// hold them.
 bool ComposeAnnualHours(common::SimulationState& sim, const common::EnergyModel& em, const WeatherYear& weather,
-                        const std::vector<std::string>& zonePaths, const std::vector<YearHour>& hours, int from, int to,
+                        const std::vector<ZoneFile>& zoneFiles, const std::vector<YearHour>& hours, int from, int to,
                         simulation::BlockWriter& out, const std::string& path) {
-  const int nZn = static_cast<int>(zonePaths.size());
+  const int nZn = static_cast<int>(zoneFiles.size());
   std::vector<simulation::BlockReader> zones(static_cast<std::size_t>(nZn));
-  std::string line;
+  std::string line, error;
   for (int z = 0; z < nZn; ++z) {
-    if (!OpenReader(sim, zones[z], zonePaths[z])) return false;
-    for (long skip = static_cast<long>(from) * (1 + em.ZnNRm[z + 1]); skip > 0; --skip) {
-      common::DataReader* r = zones[z].Line();
-      if (!r || !r->ReadLine(line))
-        return simulation::Fail(sim, kBCLSim, "Failed to read " + zonePaths[z] + ": " + zones[z].Error());
-    }
+    const ZoneFile& zone = zoneFiles[static_cast<std::size_t>(z)];
+    const auto day = static_cast<std::size_t>(from / 24);
+    const int firstLine = from * (1 + em.ZnNRm[z + 1]) + 1;
+    const bool opened = day < zone.dayStarts.size() ? zones[z].OpenAt(zone.path, zone.dayStarts[day], firstLine, error)
+                                                    : zones[z].Open(zone.path, error);
+    if (!opened) return Fail(sim, kBCLSim, "Failed to open " + zone.path + ": " + error);
   }
   std::vector<std::string> roomNumbers;
   for (int r = 0; r <= common::kMaxRooms; ++r) roomNumbers.push_back(std::to_string(r) + ",");
@@ -121,14 +134,14 @@ bool ComposeAnnualHours(common::SimulationState& sim, const common::EnergyModel&
       PutWeatherHour(*wx, sim);
     }
     for (int z = 0; z < nZn; ++z)
-      if (!ReadLoadLine(sim, zones[z], zonePaths[z], stamp, sim.OutTdb, sim.OutWxItem2, sim.OutTwb, sim.OutW))
+      if (!ReadLoadLine(sim, zones[z], zoneFiles[z].path, stamp, sim.OutTdb, sim.OutWxItem2, sim.OutTwb, sim.OutW))
         return false;
     out.Out().Int(at.month).Int(at.day).Int(at.h).Sng(sim.OutTdb).Sng(sim.OutWxItem2).Sng(sim.OutTwb).Sng(sim.OutW);
     out.Out().EndLine();
     for (int z = 1; z <= nZn; ++z) {
       out.Out().Int(z).Int(em.ZnNRm[z]).EndLine();
       for (int r = 1; r <= em.ZnNRm[z]; ++r) {
-        if (!ReadLoadText(sim, zones[z - 1], zonePaths[z - 1], 3, line)) return false;
+        if (!ReadLoadText(sim, zones[z - 1], zoneFiles[z - 1].path, 3, line)) return false;
         numbered = roomNumbers[static_cast<std::size_t>(r)];
         numbered += line;
         out.Out().Line(numbered);
@@ -144,7 +157,7 @@ bool ComposeAnnualHours(common::SimulationState& sim, const common::EnergyModel&
 // others into part files beside it, appended in order when all are done.
 // The first failure in hour order is reported, as one thread would.
 bool ComposeAnnual(common::Program& prog, const WeatherYear& weather, const simulation::SimCalendar& cal,
-                   const std::vector<std::string>& zonePaths, int threads) {
+                   const std::vector<ZoneFile>& zones, int threads) {
   auto& sim = prog.sim;
   const auto& em = sim.run->EgyModel;
   const std::string path = common::ResolveProjectFile(kAnnualLoadFileName, prog.building.ProjDir);
@@ -166,7 +179,7 @@ bool ComposeAnnual(common::Program& prog, const WeatherYear& weather, const simu
     Part& my = part[static_cast<std::size_t>(p)];
     const int from = days * p / parts * 24, to = days * (p + 1) / parts * 24;
     common::SimulationState& s = p == 0 ? sim : *my.sim;
-    my.ok = ComposeAnnualHours(s, em, weather, zonePaths, hours, from, to, my.out, my.path) &&
+    my.ok = ComposeAnnualHours(s, em, weather, zones, hours, from, to, my.out, my.path) &&
             (p == 0 || CommitWriter(s, my.out, my.path));
   };
   for (int p = 0; p < parts; ++p) {
@@ -199,7 +212,7 @@ bool ComposeAnnual(common::Program& prog, const WeatherYear& weather, const simu
   }
   for (int p = 1; p < parts; ++p) unlink(part[static_cast<std::size_t>(p)].path.c_str());
   if (!ok || !CommitWriter(sim, part[0].out, path)) return false;
-  for (const auto& zonePath : zonePaths) unlink(zonePath.c_str());
+  for (const auto& zone : zones) unlink(zone.path.c_str());
   return true;
 }
 
@@ -272,7 +285,7 @@ struct Worker {
 // load file composed as soon as its rooms are done. The first failure in that
 // order stops the run, whatever the threads did after it.
 bool SimulateRooms(common::Program& prog, simulation::RunLog& log, const RoomYearInputs& in, int threads,
-                   const std::vector<RoomRef>& rooms, const std::vector<std::string>& zonePaths) {
+                   const std::vector<RoomRef>& rooms, std::vector<ZoneFile>& zones) {
   const auto& em = prog.sim.run->EgyModel;
   const int count = static_cast<int>(rooms.size());
   std::vector<RoomYearEnd> ends(rooms.size());
@@ -360,9 +373,9 @@ bool SimulateRooms(common::Program& prog, simulation::RunLog& log, const RoomYea
     }
     auto& job = zoneJobs.emplace_back();
     job.sim = std::make_unique<common::SimulationState>(prog.sim);
-    job.ok = std::async(std::launch::async, [&in, &sim = *job.sim, path = zonePaths[static_cast<std::size_t>(z - 1)],
+    job.ok = std::async(std::launch::async, [&in, &sim = *job.sim, &zone = zones[static_cast<std::size_t>(z - 1)],
                                              roomPaths = std::move(roomPaths)] {
-      return ComposeZone(sim, in.weather, in.cal, path, roomPaths);
+      return ComposeZone(sim, in.weather, in.cal, zone, roomPaths);
     });
   }
   if (!zoneFailed()) return true;
@@ -374,9 +387,9 @@ bool SimulateRooms(common::Program& prog, simulation::RunLog& log, const RoomYea
 // could serve a later run, which writes its own): rooms simulated ahead of
 // the failing one on other threads, the rooms and zones done before it.
 // The threads have ended by now; a file never written is simply not there.
-void RemoveLoadFiles(const std::vector<RoomRef>& rooms, const std::vector<std::string>& zonePaths) {
+void RemoveLoadFiles(const std::vector<RoomRef>& rooms, const std::vector<ZoneFile>& zones) {
   for (const auto& room : rooms) unlink(room.path.c_str());
-  for (const auto& path : zonePaths) unlink(path.c_str());
+  for (const auto& zone : zones) unlink(zone.path.c_str());
 }
 
 }  // namespace
@@ -459,12 +472,12 @@ bool ReadRunWeather(common::Program& prog, simulation::RunLog& log, const simula
 
 // The temporary load files of the zones and of the rooms in the project
 // folder.
-void NameLoadFiles(const common::EnergyModel& em, const std::string& projDir, std::vector<std::string>& zonePaths,
+void NameLoadFiles(const common::EnergyModel& em, const std::string& projDir, std::vector<ZoneFile>& zones,
                    std::vector<RoomRef>& rooms) {
   std::vector<std::string> zoneNames;
   for (int z = 1; z <= em.NoOfZn; ++z) zoneNames.push_back(em.ZnName[z]);
   for (const auto& name : TempFileNames(zoneNames, ".ZLF", "ZONE"))
-    zonePaths.push_back(common::ResolveProjectFile(name, projDir));
+    zones.push_back({common::ResolveProjectFile(name, projDir), {}});
   // Rooms of several zones are simulated at once, so their load files are
   // named apart across the whole building.
   std::vector<std::string> roomNames;
@@ -515,16 +528,15 @@ void RunCoolingLoad(common::Program& prog, simulation::RunLog& log, const simula
 
   WeatherYear weather;
   if (!ReadRunWeather(prog, log, cal, weather)) return;
-  std::vector<std::string> zonePaths;
+  std::vector<ZoneFile> zones;
   std::vector<RoomRef> rooms;
-  NameLoadFiles(em, prog.building.ProjDir, zonePaths, rooms);
+  NameLoadFiles(em, prog.building.ProjDir, zones, rooms);
   const std::vector<SunOnGlass> sun = SunOnWindows(m, em, weather);
 
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const RoomYearInputs in{prog, cal, weather, sun, *cons, walls};
-  if (!SimulateRooms(prog, log, in, threads, rooms, zonePaths) ||
-      !ComposeAnnual(prog, weather, cal, zonePaths, threads)) {
-    RemoveLoadFiles(rooms, zonePaths);
+  if (!SimulateRooms(prog, log, in, threads, rooms, zones) || !ComposeAnnual(prog, weather, cal, zones, threads)) {
+    RemoveLoadFiles(rooms, zones);
     return;
   }
   log.Add("Space Load Calculations Finished!");

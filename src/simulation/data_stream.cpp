@@ -15,6 +15,16 @@ bool BlockReader::Open(const std::string& path, std::string& error) {
   return in_.Open(path, common::kMaxHourlyFileBytes, error);
 }
 
+bool BlockReader::OpenAt(const std::string& path, std::uint64_t offset, int line, std::string& error) {
+  if (!Open(path, error)) return false;
+  if (!in_.SeekTo(offset, error)) {
+    Close();
+    return false;
+  }
+  baseLine_ = line;
+  return true;
+}
+
 void BlockReader::Close() {
   in_.Close();
   atEnd_ = false;
@@ -115,11 +125,16 @@ bool BlockWriter::Flush(bool force) {
   }
   if (!force && out_.Text().size() < kBlockBytes) return true;
   if (!file_.Write(out_.Text(), ioError_)) return false;
+  written_ += out_.Text().size();
   out_ = common::DataWriter();
   return true;
 }
 
-bool BlockWriter::Append(std::string_view text) { return Flush(true) && file_.Write(text, ioError_); }
+bool BlockWriter::Append(std::string_view text) {
+  if (!Flush(true) || !file_.Write(text, ioError_)) return false;
+  written_ += text.size();
+  return true;
+}
 
 bool BlockWriter::Commit(std::string& error) {
   if (!file_.IsOpen()) {
@@ -137,6 +152,7 @@ bool BlockWriter::Commit(std::string& error) {
 void BlockWriter::Abandon() {
   file_.Abandon();
   out_ = common::DataWriter();
+  written_ = 0;
 }
 
 }  // namespace simulation

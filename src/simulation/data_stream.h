@@ -6,6 +6,7 @@
 // and replaced as every file of the program is (common::InputFile,
 // common::SafeOutputFile).
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class BlockReader {
   // Opens an existing file; false with the reason when it cannot be read,
   // is not a regular file or is larger than any hourly file.
   bool Open(const std::string& path, std::string& error);
+  // Opens it to read from byte `offset`, the start of file line `line`
+  // (as the file's writer saw them, see BlockWriter::Position).
+  bool OpenAt(const std::string& path, std::uint64_t offset, int line, std::string& error);
   // The reader positioned at the start of the next line, or nullptr at the
   // end of the file (or when the file cannot be read further: see Error()).
   common::DataReader* Line();
@@ -59,6 +63,9 @@ class BlockWriter {
   bool Open(const std::string& path, std::string& error);
   // The current block: write items and end each statement there.
   common::DataWriter& Out() { return out_; }
+  // Bytes of the file so far, the current block's included: where the
+  // next line will begin.
+  std::uint64_t Position() const { return written_ + out_.Text().size(); }
   // Writes the block to the file once it has grown large; false on failure,
   // with the reason in Error().
   bool Flush(bool force = false);
@@ -74,6 +81,7 @@ class BlockWriter {
  private:
   common::SafeOutputFile file_;
   common::DataWriter out_;
+  std::uint64_t written_ = 0;  // bytes of the file before the current block
   std::string ioError_;
 };
 
