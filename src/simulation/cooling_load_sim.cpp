@@ -81,22 +81,6 @@ bool ComposeZone(common::SimulationState& sim, const WeatherYear& weather, const
   return true;
 }
 
-// Appends the file at `partPath` to `out` as it stands.
-bool AppendPart(common::SimulationState& sim, simulation::BlockWriter& out, const std::string& path,
-                const std::string& partPath) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(partPath.c_str(), "rb"), &std::fclose);
-  if (!in) return simulation::Fail(sim, kBCLSim, "Failed to open " + partPath);
-  std::string block(1 << 20, '\0');
-  for (;;) {
-    const std::size_t got = std::fread(block.data(), 1, block.size(), in.get());
-    if (got > 0 && !out.Append(std::string_view(block.data(), got)))
-      return simulation::Fail(sim, kBCLSim, "Failed to write " + path + ": " + out.Error());
-    if (got < block.size()) break;
-  }
-  if (std::ferror(in.get())) return simulation::Fail(sim, kBCLSim, "Failed to read " + partPath);
-  return true;
-}
-
 // The hour of the year as the annual file numbers it: month, day, hour of
 // the day (from 1).
 struct YearHour {
@@ -154,8 +138,8 @@ bool ComposeAnnualHours(common::SimulationState& sim, const common::EnergyModel&
 
 // The annual hourly cooling load file from the zone load files. On several
 // threads each takes a run of days; the first writes into the file, the
-// others into part files beside it, appended in order when all are done.
-// The first failure in hour order is reported, as one thread would.
+// others into memory, appended in order when all are done. The first
+// failure in hour order is reported, as one thread would.
 bool ComposeAnnual(common::Program& prog, const WeatherYear& weather, const simulation::SimCalendar& cal,
                    const std::vector<ZoneFile>& zones, int threads) {
   auto& sim = prog.sim;
@@ -171,22 +155,19 @@ bool ComposeAnnual(common::Program& prog, const WeatherYear& weather, const simu
   struct Part {
     std::unique_ptr<common::SimulationState> sim;
     simulation::BlockWriter out;
-    std::string path;
     bool ok = false;
   };
   std::vector<Part> part(static_cast<std::size_t>(parts));
   auto compose = [&](int p) {
     Part& my = part[static_cast<std::size_t>(p)];
     const int from = days * p / parts * 24, to = days * (p + 1) / parts * 24;
-    common::SimulationState& s = p == 0 ? sim : *my.sim;
-    my.ok = ComposeAnnualHours(s, em, weather, zones, hours, from, to, my.out, my.path) &&
-            (p == 0 || CommitWriter(s, my.out, my.path));
+    my.ok = ComposeAnnualHours(p == 0 ? sim : *my.sim, em, weather, zones, hours, from, to, my.out, path);
   };
-  for (int p = 0; p < parts; ++p) {
+  if (!OpenWriter(sim, part[0].out, path)) return false;
+  for (int p = 1; p < parts; ++p) {
     Part& my = part[static_cast<std::size_t>(p)];
-    my.path = p == 0 ? path : path + ".part" + std::to_string(p);
-    if (p > 0) my.sim = std::make_unique<common::SimulationState>(sim);
-    if (!OpenWriter(p == 0 ? sim : *my.sim, my.out, my.path)) return false;
+    my.sim = std::make_unique<common::SimulationState>(sim);
+    my.out.OpenInMemory();
   }
   {
     std::vector<std::jthread> helpers;
@@ -207,10 +188,11 @@ bool ComposeAnnual(common::Program& prog, const WeatherYear& weather, const simu
       sim.OutWxItem2 = my.sim->OutWxItem2;
       sim.OutTwb = my.sim->OutTwb;
       sim.OutW = my.sim->OutW;
-      ok = AppendPart(sim, part[0].out, path, my.path);
+      ok = part[0].out.Append(my.out.Text()) ||
+           Fail(sim, kBCLSim, "Failed to write " + path + ": " + part[0].out.Error());
+      my.out.Abandon();
     }
   }
-  for (int p = 1; p < parts; ++p) unlink(part[static_cast<std::size_t>(p)].path.c_str());
   if (!ok || !CommitWriter(sim, part[0].out, path)) return false;
   for (const auto& zone : zones) unlink(zone.path.c_str());
   return true;

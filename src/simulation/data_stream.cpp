@@ -117,13 +117,19 @@ bool BlockWriter::Open(const std::string& path, std::string& error) {
   return file_.Open(path, error);
 }
 
+void BlockWriter::OpenInMemory() {
+  Abandon();
+  ioError_.clear();
+  inMemory_ = true;
+}
+
 bool BlockWriter::Flush(bool force) {
-  if (!file_.IsOpen() || !ioError_.empty()) return false;
+  if ((!file_.IsOpen() && !inMemory_) || !ioError_.empty()) return false;
   if (!out_.Ok()) {
     ioError_ = out_.Error();
     return false;
   }
-  if (!force && out_.Text().size() < kBlockBytes) return true;
+  if (inMemory_ || (!force && out_.Text().size() < kBlockBytes)) return true;
   if (!file_.Write(out_.Text(), ioError_)) return false;
   written_ += out_.Text().size();
   out_ = common::DataWriter();
@@ -153,6 +159,7 @@ void BlockWriter::Abandon() {
   file_.Abandon();
   out_ = common::DataWriter();
   written_ = 0;
+  inMemory_ = false;
 }
 
 }  // namespace simulation

@@ -61,6 +61,10 @@ class BlockReader {
 class BlockWriter {
  public:
   bool Open(const std::string& path, std::string& error);
+  // Keeps all that is written in memory instead (Text()): a part of a file
+  // composed side by side, appended to the file's own writer in order.
+  void OpenInMemory();
+  std::string_view Text() const { return out_.Text(); }
   // The current block: write items and end each statement there.
   common::DataWriter& Out() { return out_; }
   // Bytes of the file so far, the current block's included: where the
@@ -82,6 +86,7 @@ class BlockWriter {
   common::SafeOutputFile file_;
   common::DataWriter out_;
   std::uint64_t written_ = 0;  // bytes of the file before the current block
+  bool inMemory_ = false;
   std::string ioError_;
 };
 

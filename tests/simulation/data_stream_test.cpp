@@ -26,25 +26,30 @@ TEST(BlockReader, LinesRunOnAcrossBlocksAndErrorsNameTheFileLine) {
   text.replace(text.find("\r\n140000,") + 2, 6, "14x000");
   tmp.Write("long.txt", text);
   simulation::BlockReader in;
+  // Reads the rows from row `n` + 1 on; the last row read.
+  auto readRows = [&](int n) {
+    for (;;) {
+      common::DataReader* r = in.Line();
+      if (!r) return -1;
+      common::Long a = 0;
+      std::string s;
+      double b = 0;
+      r->Read(a), r->Read(s), r->Read(b);
+      if (!r->Ok()) return n;
+      ++n;
+      if (a != n || s != "row" || b != n + 0.25) return -1;
+    }
+  };
   std::string error;
   ASSERT_TRUE(in.Open(tmp.Path() + "long.txt", error)) << error;
-  int n = 0;
-  for (;;) {
-    common::DataReader* r = in.Line();
-    ASSERT_NE(r, nullptr) << in.Error();
-    common::Long a = 0;
-    std::string s;
-    double b = 0;
-    r->Read(a), r->Read(s), r->Read(b);
-    if (!r->Ok()) break;
-    ++n;
-    ASSERT_EQ(a, n);
-    ASSERT_EQ(s, "row");
-    ASSERT_EQ(b, n + 0.25);
-  }
-  EXPECT_EQ(n, 139999);
+  EXPECT_EQ(readRows(0), 139999);
   EXPECT_EQ(in.Error(), "\"14x000\" is not a number (line 140000)");
   EXPECT_EQ(in.Line(), nullptr);
+  // From the start of a later line, as its writer saw it: the same lines.
+  ASSERT_TRUE(in.OpenAt(tmp.Path() + "long.txt", text.find("\r\n12345,") + 2, 12345, error)) << error;
+  EXPECT_EQ(readRows(12344), 139999);
+  EXPECT_EQ(in.Error(), "\"14x000\" is not a number (line 140000)");
+  EXPECT_FALSE(in.OpenAt(tmp.Path() + "long.txt", text.size() + 1, 1, error));
 }
 
 TEST(BlockReader, EndOfFileAndMissingFile) {
@@ -144,8 +149,16 @@ TEST(BlockWriter, CommitReplacesAbandonKeepsTheOldFile) {
   std::string error;
   ASSERT_TRUE(w.Open(path, error));
   w.Out().Int(7).Sng(1.5f).EndLine();
+  ASSERT_TRUE(w.Flush(true));
+  w.Out().Int(8).EndLine();
+  EXPECT_EQ(w.Position(), 10u);  // where the next line begins
   ASSERT_TRUE(w.Commit(error)) << error;
-  EXPECT_EQ(tmp.Read("out.txt"), "7,1.5\r\n");
+  EXPECT_EQ(tmp.Read("out.txt"), "7,1.5\r\n8\r\n");
+  // Kept in memory: nothing reaches a file.
+  w.OpenInMemory();
+  w.Out().Int(9).EndLine();
+  ASSERT_TRUE(w.Flush(true));
+  EXPECT_EQ(w.Text(), "9\r\n");
   EXPECT_FALSE(w.Open(tmp.Path() + "no/such/folder/x.txt", error));
 }
 
