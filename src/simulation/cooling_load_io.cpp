@@ -20,19 +20,18 @@ std::optional<common::Single> ReadBack(std::string_view text) {
 }
 
 // Whether writing the Single read back from `text` (itself written from a
-// Single, 7 significant digits) gives `text` again. It does when the Single
-// read back lies nearer to the text's decimal value than half a unit of its
-// 7th digit: so when the Singles' spacing at that magnitude, 2^(e - 24) for
-// magnitudes in [2^(e-1), 2^e), is below that unit, 10^(E - 6) for a value
-// of decimal order E. The two never come within 1 % of each other over the
-// Single range (log10 of their ratio stays 0.0042 away from 0), so a margin
-// of 0.001 in log10 keeps the reader's own rounding out of the question.
-// Not taken as stable: a text that is a power of ten (the Single read back
-// may lie just below it, a decade lower), and magnitudes below the smallest
-// normal Single.
-bool WritesBackAlike(std::string_view text, double read) {
-  if (read == 0) return true;
-  if (std::fabs(read) < FLT_MIN) return false;
+// Single, 7 significant digits; not zero, and reading back as a normal
+// Single of binary exponent `binary`, as frexp gives it) gives `text`
+// again. It does when the Single read back lies nearer to the text's
+// decimal value than half a unit of its 7th digit: so when the Singles'
+// spacing at that magnitude, 2^(e - 24) for magnitudes in [2^(e-1), 2^e),
+// is below that unit, 10^(E - 6) for a value of decimal order E. The two
+// never come within 1 % of each other over the Single range (log10 of
+// their ratio stays 0.0042 away from 0), so a margin of 0.001 in log10
+// keeps the reader's own rounding out of the question. Not taken as
+// stable: a text that is a power of ten (the Single read back may lie just
+// below it, a decade lower).
+bool WritesBackAlike(std::string_view text, int binary) {
   // The decimal order of the text and whether its digits are 1 then zeros.
   std::size_t i = text[0] == '-' ? 1 : 0;
   int order = 0;
@@ -45,9 +44,24 @@ bool WritesBackAlike(std::string_view text, double read) {
   order = first < intLen ? static_cast<int>(intLen - first) - 1 : -static_cast<int>(first - intLen);
   if (e != std::string_view::npos) order += std::atoi(std::string(text.substr(e + 1)).c_str());
   if (digits[first] == '1' && digits.find_first_not_of("0.", first + 1) == std::string_view::npos) return false;
-  int binary = 0;
-  std::frexp(read, &binary);
   return (binary - 24) * 0.30102999566398120 < (order - 6) - 0.001;
+}
+
+// The binary exponent (as frexp gives it) of what the text of `value`
+// reads back as, known from the value alone: the text, rounded to 7
+// significant digits, lies within 5E-7 of the value, so both lie in the
+// same binary octave unless the value is that near a power of two; and
+// the number read back is a normal Single unless the value is that near
+// the end of the normal Singles. nullopt there, where the text must be
+// read back to tell.
+std::optional<int> BinaryExponentReadBack(common::Single value) {
+  const double v = std::fabs(static_cast<double>(value));
+  const double low = v * (1 - 1e-6), high = v * (1 + 1e-6);
+  int lowExponent = 0, highExponent = 0;
+  std::frexp(low, &lowExponent);
+  std::frexp(high, &highExponent);
+  if (lowExponent != highExponent || low < FLT_MIN || high > FLT_MAX) return std::nullopt;
+  return lowExponent;
 }
 
 }  // namespace
@@ -55,9 +69,16 @@ bool WritesBackAlike(std::string_view text, double read) {
 std::string AnnualText(common::Single value) {
   if (!std::isfinite(value)) return {};
   std::string text = common::DisplayText(value);
-  double read = 0;
-  if (!common::ParseNumber(text, read) || !common::ToSingle(read)) return {};
-  if (WritesBackAlike(text, read)) return text;
+  if (value == 0) return text;
+  if (const auto binary = BinaryExponentReadBack(value)) {
+    if (WritesBackAlike(text, *binary)) return text;
+  } else {
+    double read = 0;
+    if (!common::ParseNumber(text, read) || !common::ToSingle(read)) return {};
+    int exponent = 0;
+    std::frexp(read, &exponent);
+    if (std::fabs(read) >= FLT_MIN && WritesBackAlike(text, exponent)) return text;
+  }
   // The way in full: into the zone file and into the annual file.
   for (int pass = 0; pass < 2; ++pass) {
     auto single = ReadBack(text);

@@ -215,6 +215,10 @@ TEST(AnnualText, AsTheRoomZoneAndAnnualFilesWouldGiveIt) {
     float v = mantissa(gen) * std::pow(10.0f, static_cast<float>(exponent(gen)));
     if (std::isfinite(v)) values.push_back(i % 2 ? -v : v);
   }
+  // Near powers of two, where the text may lie in the next binary octave.
+  for (int e = -127; e <= 128; ++e)
+    for (float f : {0.9999994f, 0.99999976f, 1.0f, 1.0000002f, 1.0000006f})
+      if (std::isfinite(std::ldexp(f, e))) values.push_back(std::ldexp(f, e));
   // Many values where the spacing of Singles exceeds the 7th digit's unit.
   std::uniform_real_distribution<float> band(9.765625e-4f, 1e-3f);
   for (int i = 0; i < 100000; ++i) values.push_back(band(gen));
