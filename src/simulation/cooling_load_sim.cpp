@@ -57,7 +57,8 @@ bool ComposeZone(common::SimulationState& sim, const WeatherYear& weather, const
   simulation::BlockWriter out;
   if (!OpenWriter(sim, out, zonePath)) return false;
   const int nRm = static_cast<int>(roomPaths.size());
-  std::vector<simulation::BlockReader> rooms(static_cast<std::size_t>(nRm));
+  std::vector<simulation::BlockReader> rooms;
+  for (int r = 0; r < nRm; ++r) rooms.emplace_back(simulation::BlockReader::kSideBySideBytes);
   for (int r = 0; r < nRm; ++r)
     if (!OpenReader(sim, rooms[r], roomPaths[r])) return false;
   const int hours = cal.Hours();
@@ -95,7 +96,8 @@ bool ComposeAnnualHours(common::SimulationState& sim, const common::EnergyModel&
                         const std::vector<ZoneFile>& zoneFiles, const std::vector<YearHour>& hours, int from, int to,
                         simulation::BlockWriter& out, const std::string& path) {
   const int nZn = static_cast<int>(zoneFiles.size());
-  std::vector<simulation::BlockReader> zones(static_cast<std::size_t>(nZn));
+  std::vector<simulation::BlockReader> zones;
+  for (int z = 0; z < nZn; ++z) zones.emplace_back(simulation::BlockReader::kSideBySideBytes);
   std::string line, error;
   for (int z = 0; z < nZn; ++z) {
     const ZoneFile& zone = zoneFiles[static_cast<std::size_t>(z)];

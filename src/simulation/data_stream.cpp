@@ -6,7 +6,8 @@
 namespace simulation {
 namespace {
 
-constexpr std::size_t kBlockBytes = 1 << 20;
+// A block written out at once.
+constexpr std::size_t kWriteBytes = 1 << 20;
 
 }  // namespace
 
@@ -39,9 +40,9 @@ void BlockReader::Close() {
 bool BlockReader::ReadMore(std::string& block) {
   const std::size_t old = block.size();
   std::size_t got = 0;
-  block.resize(old + kBlockBytes);
-  while (got < kBlockBytes) {
-    auto n = in_.Read(block.data() + old + got, kBlockBytes - got, ioError_);
+  block.resize(old + blockBytes_);
+  while (got < blockBytes_) {
+    auto n = in_.Read(block.data() + old + got, blockBytes_ - got, ioError_);
     if (!n) return false;
     if (*n == 0) {
       atEnd_ = true;
@@ -129,7 +130,7 @@ bool BlockWriter::Flush(bool force) {
     ioError_ = out_.Error();
     return false;
   }
-  if (inMemory_ || (!force && out_.Text().size() < kBlockBytes)) return true;
+  if (inMemory_ || (!force && out_.Text().size() < kWriteBytes)) return true;
   if (!file_.Write(out_.Text(), ioError_)) return false;
   written_ += out_.Text().size();
   out_ = common::DataWriter();

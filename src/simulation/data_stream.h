@@ -19,6 +19,11 @@ namespace simulation {
 
 class BlockReader {
  public:
+  // Reads `blockBytes` of the file at a time: fewer where many files are
+  // read side by side, line by line, so that they hold little memory.
+  static constexpr std::size_t kBlockBytes = 1 << 20, kSideBySideBytes = 1 << 16;
+  explicit BlockReader(std::size_t blockBytes = kBlockBytes) : blockBytes_(blockBytes) {}
+
   // Opens an existing file; false with the reason when it cannot be read,
   // is not a regular file or is larger than any hourly file.
   bool Open(const std::string& path, std::string& error);
@@ -46,6 +51,7 @@ class BlockReader {
   // Appends up to one block of the file to `block`; false on a read failure.
   bool ReadMore(std::string& block);
 
+  std::size_t blockBytes_;
   common::InputFile in_;
   bool atEnd_ = false;
   std::string carry_;  // the start of a line cut off at the end of the last block
