@@ -1,7 +1,6 @@
 // The group and component calculation: read the files, compute the selected
 // components and elements, and sum them upward (components times their
 // number in the group).
-#include <unordered_set>
 #include <vector>
 
 #include "assessment/calculation.h"
@@ -101,14 +100,13 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
   }
   ParseEach(run, components, building::ParseComponentFile);
 
-  // Elements: each element file, then its default data and user values.
+  // Elements: each element taken once, its file read and parsed with its
+  // default data and user values on the threads.
   struct ElementUse {
     int fileType, compType;
     RunContext::Element* entry;
   };
   std::vector<ElementUse> elements;
-  std::vector<std::string> paths;
-  std::unordered_set<const RunContext::Element*> taken;
   for (const FileUse& use : components) {
     const auto& comp = run.files.Parsed(use.path, building::ParseComponentFile);
     if (building::OutcomeFor(comp, use.grpType + 10).status != building::FileRead::Ok) continue;
@@ -117,14 +115,12 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
       if (!(*selected->elements)[static_cast<size_t>(e)]) continue;
       const int fileType = use.grpType + 20;
       RunContext::Element& entry = ElementEntry(run, fileType, comp.rec.CompType, comp.rec.CompElmFile[e]);
-      if (entry.read || !taken.insert(&entry).second) continue;
-      elements.push_back({fileType, comp.rec.CompType, &entry});
+      // An entry with its path is taken already.
+      if (entry.read || !entry.path.empty()) continue;
       entry.path = common::ResolveStoredFile(entry.rec.ElmFile, b.ProjDir);
-      paths.push_back(entry.path);
+      elements.push_back({fileType, comp.rec.CompType, &entry});
     }
   }
-  run.files.ParseAll(paths, building::ParseElementFile, run.threads);
-  // Each element taken, with its default data and user values.
   common::ParallelFor(
       elements.size(),
       [&](size_t i) {
