@@ -35,7 +35,10 @@ struct RunContext {
     bool read = false;  // the fields below are filled
     building::FileRead status = building::FileRead::NotOpened;
     std::string error;  // why it was not read
-    common::ElmRec rec;
+    std::string file;   // the element file as the components name it
+    // As its file holds it (the file's own name aside), kept by `files`;
+    // set when the file was read whole and of the kind expected.
+    const common::ElmRec* rec = nullptr;
     building::FileRead userStatus = building::FileRead::NotOpened;
     std::string userError;  // why the user values were not read
     building::UserValueFile user;

@@ -45,7 +45,7 @@ RunContext::Element& ElementEntry(RunContext& run, int fileType, int compTypeIdx
   auto it = byName.find(elmFile);
   if (it == byName.end()) {
     it = byName.try_emplace(elmFile).first;
-    it->second.rec.ElmFile = elmFile;
+    it->second.file = elmFile;
   }
   return it->second;
 }
@@ -57,33 +57,41 @@ namespace {
 void ReadElementFile(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run,
                      Element& e) {
   e.read = true;
-  if (e.path.empty()) e.path = common::ResolveStoredFile(e.rec.ElmFile, b.ProjDir);
-  auto found = run.files.Find(e.path);
-  if (!found) {
-    e.error = "file not found: " + e.path;
-    return;
+  if (e.path.empty()) e.path = common::ResolveStoredFile(e.file, b.ProjDir);
+  // The name as resolved (as the folder spells it but for a name in
+  // another case, which the reading finds); when that cannot be read, the
+  // name the folder's look-up gives, for the reason it reports.
+  const building::ElementFile* file = e.path.empty() ? nullptr : &run.files.Parsed(e.path, building::ParseElementFile);
+  if (!file || file->head.status == building::FileRead::NotOpened) {
+    auto found = run.files.Find(e.path);
+    if (!found) {
+      e.error = "file not found: " + e.path;
+      return;
+    }
+    file = &run.files.Parsed(*found, building::ParseElementFile);
   }
-  auto read = building::ReadElementFile(*found, static_cast<Integer>(fileType), e.rec, &run.files);
+  const building::ReadOutcome read = building::OutcomeFor(*file, static_cast<Integer>(fileType));
   e.status = read.status;
   e.error = read.error;
   if (e.status != building::FileRead::Ok) return;
-  if (e.rec.ElmTypeNo != 0) {
+  e.rec = &file->rec;
+  if (e.rec->ElmTypeNo != 0) {
     std::string folder =
         building::ElementLibraryFolder(b, static_cast<Integer>(fileType - 20), static_cast<Integer>(compTypeIdx));
     // A type of no library has no default data and no user values.
     if (folder.empty()) return;
     std::string name =
-        folder + building::ElementDefaultFileName(e.rec.ElmTypeNo, mode == kModeCosting ? ".CST" : ".IMP");
+        folder + building::ElementDefaultFileName(e.rec->ElmTypeNo, mode == kModeCosting ? ".CST" : ".IMP");
     e.defaultsFile = common::ResolveProjectFile(name, b.ProjDir);
   }
-  if (auto name = building::UserValueFileName(e.rec.ElmFile))
+  if (auto name = building::UserValueFileName(e.file))
     if (auto user = run.files.Find(common::ResolveStoredFile(*name, b.ProjDir))) e.userFile = std::move(*user);
 }
 
 // Then reads those two.
 void ReadElementData(RunContext& run, Element& e) {
   if (e.status != building::FileRead::Ok) return;
-  const bool generic = e.rec.ElmTypeNo == 0;
+  const bool generic = e.rec->ElmTypeNo == 0;
   std::optional<int> lines;  // as many as the file's first line says
   if (!generic) {
     if (e.defaultsFile.empty()) return;
@@ -100,8 +108,7 @@ void ReadElementData(RunContext& run, Element& e) {
   // A short or malformed file is ignored; the element's own values stand.
   if (generic && e.userStatus == building::FileRead::Failed)
     e.warning = common::WithReason(
-        "   Warning: the user values of " + e.rec.ElmFile + " cannot be read; its default values are used",
-        e.userError);
+        "   Warning: the user values of " + e.file + " cannot be read; its default values are used", e.userError);
 }
 
 }  // namespace
@@ -150,7 +157,7 @@ void WarnIfMissing(RunContext& run, const common::MaterialTable& table, int matN
 std::string BookUses(common::Program& prog, int mode, int stage, const Element& e, RunContext& run,
                      const std::string& failure) {
   for (const MaterialUse& use : e.uses) {
-    WarnIfMissing(run, prog.assess.mat, use.matNo, e.rec.ElmFile);
+    WarnIfMissing(run, prog.assess.mat, use.matNo, e.file);
     if (!BookMaterial(mode, stage, use, prog.assess.mat, prog.assess.factors, prog.assess.CompSum,
                       prog.building.SelElmIdx))
       return failure;
@@ -163,7 +170,7 @@ std::string BookUses(common::Program& prog, int mode, int stage, const Element& 
 std::string CalcGeneric(common::Program& prog, int mode, int stage, Element& e, RunContext& run) {
   auto& b = prog.building;
   auto& mat = b.elmMat;
-  const auto& elm = e.rec;
+  const auto& elm = *e.rec;
   // User values apply to the materials the file lists and no others; what
   // an earlier element left in row 1 is cleared first. A file that is
   // missing, short or malformed leaves the element's own values.
@@ -176,14 +183,14 @@ std::string CalcGeneric(common::Program& prog, int mode, int stage, Element& e, 
     mat.ElmUserValFlag = true;
   }
   // The materials are the same at every stage: worked out once per run.
-  if (e.usesKnown) return BookUses(prog, mode, stage, e, run, "Life expectancy too short in " + elm.ElmFile);
+  if (e.usesKnown) return BookUses(prog, mode, stage, e, run, "Life expectancy too short in " + e.file);
   std::vector<MaterialUse> uses;
   for (int m = 0; m < 4; ++m) {
     const size_t row = static_cast<size_t>(4 * m);
     if (elm.ElmValue[row].empty()) break;
     auto qty = common::TypedSingle(elm.ElmValue[row + 1]);
     MaterialUse use;
-    if (!qty) return "Quantity out of range in " + elm.ElmFile;
+    if (!qty) return "Quantity out of range in " + e.file;
     use.quantity = *qty;
     const size_t u = static_cast<size_t>(m + 1);
     if (mat.ElmUserValFlag && m + 1 <= userCount) {
@@ -195,15 +202,15 @@ std::string CalcGeneric(common::Program& prog, int mode, int stage, Element& e, 
       auto no = common::ToInteger(common::LeadingNumber(elm.ElmValue[row]));
       auto was = common::TypedSingle(elm.ElmValue[row + 2]);
       auto life = common::TypedSingle(elm.ElmValue[row + 3]);
-      if (!no || *no < 0 || *no > 510) return "Material no. out of range in " + elm.ElmFile;
-      if (!was || !life) return "Wastage or life out of range in " + elm.ElmFile;
+      if (!no || *no < 0 || *no > 510) return "Material no. out of range in " + e.file;
+      if (!was || !life) return "Wastage or life out of range in " + e.file;
       use.matNo = *no;
       use.wastage = static_cast<Single>(*was / 100.0);
       use.life = *life;
     }
-    WarnIfMissing(run, prog.assess.mat, use.matNo, elm.ElmFile);
+    WarnIfMissing(run, prog.assess.mat, use.matNo, e.file);
     if (!BookMaterial(mode, stage, use, prog.assess.mat, prog.assess.factors, prog.assess.CompSum, b.SelElmIdx))
-      return "Life expectancy too short in " + elm.ElmFile;
+      return "Life expectancy too short in " + e.file;
     uses.push_back(use);
   }
   e.uses = std::move(uses);
@@ -250,19 +257,19 @@ std::string CalcLibrary(common::Program& prog, int mode, int stage, Element& e, 
     MaterialUse use;
     use.matNo = mat.ElmUserValFlag ? mat.ElmMatNo[1][i] : d.matNo;
     if (use.matNo < 0 || use.matNo > 510) return kOperationsLibraryError;
-    FormulaContext context{table, e.rec.ElmValue, mat.ElmUserValFlag ? &substitutions : nullptr};
+    FormulaContext context{table, e.rec->ElmValue, mat.ElmUserValFlag ? &substitutions : nullptr};
     bool overflowed = false;
     auto qty = EvaluateFormula(d.formula, context, &overflowed);
     if (!qty) {
       // A formula that overflows fails as any other; the reason says which.
-      if (overflowed) run.reason = OverflowReason("quantity of material " + std::to_string(use.matNo), e.rec.ElmFile);
+      if (overflowed) run.reason = OverflowReason("quantity of material " + std::to_string(use.matNo), e.file);
       return kOperationsLibraryError;
     }
     use.quantity = *qty;
     use.wastage = static_cast<Single>((mat.ElmUserValFlag ? mat.ElmMatWas[1][i] : d.wastage) / 100.0);
     use.life = mat.ElmUserValFlag ? mat.ElmMatLife[1][i] : d.life;
     if (mat.ElmUserValFlag) use.unitCost = mat.ElmMatUCost[1][i];
-    WarnIfMissing(run, table, use.matNo, e.rec.ElmFile);
+    WarnIfMissing(run, table, use.matNo, e.file);
     if (!BookMaterial(mode, stage, use, table, prog.assess.factors, prog.assess.CompSum, b.SelElmIdx))
       return kOperationsLibraryError;
     uses.push_back(use);
@@ -288,8 +295,8 @@ void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, R
       run.reason = e.error;
       return;
   }
-  run.elementRead = &e.rec;
-  const bool generic = e.rec.ElmTypeNo == 0;
+  run.elementRead = e.rec;
+  const bool generic = e.rec->ElmTypeNo == 0;
   errText = generic ? CalcGeneric(prog, mode, stage, e, run) : CalcLibrary(prog, mode, stage, e, run);
   if (!errText.empty()) return;
   // A quantity too large for its amounts ends the run here; a library
@@ -298,10 +305,10 @@ void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, R
   const size_t i = static_cast<size_t>(b.SelElmIdx);
   const LevelAmounts amounts{sum.CompElmImp[i], sum.CompElmEgy[i], sum.CompElmWaste[i], sum.CompElmCost[i]};
   if (generic) {
-    Overflowed(mode, amounts, e.rec.ElmFile, e.rec.ElmFile, errText, run.reason);
+    Overflowed(mode, amounts, e.file, e.file, errText, run.reason);
   } else if (auto amount = FirstNonFinite(mode, amounts); !amount.empty()) {
     errText = kOperationsLibraryError;
-    run.reason = OverflowReason(amount, e.rec.ElmFile);
+    run.reason = OverflowReason(amount, e.file);
   }
 }
 

@@ -117,7 +117,7 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
       RunContext::Element& entry = ElementEntry(run, fileType, comp.rec.CompType, comp.rec.CompElmFile[e]);
       // An entry with its path is taken already.
       if (entry.read || !entry.path.empty()) continue;
-      entry.path = common::ResolveStoredFile(entry.rec.ElmFile, b.ProjDir);
+      entry.path = common::ResolveStoredFile(entry.file, b.ProjDir);
       elements.push_back({fileType, comp.rec.CompType, &entry});
     }
   }
