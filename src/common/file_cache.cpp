@@ -65,12 +65,37 @@ void FileCache::List(FolderIndex& index) {
   }
 }
 
+namespace {
+
+// The folder part of a path, with its last "/".
+std::string_view FolderOf(std::string_view path) {
+  const size_t sep = path.find_last_of('/');
+  return sep == std::string_view::npos ? std::string_view() : path.substr(0, sep + 1);
+}
+
+}  // namespace
+
+FileCache::~FileCache() {
+  // Many small records and texts are freed on several threads, the shards
+  // taken in turn; a few hundred as quickly on this one. Should no thread
+  // be had, the members' own destructors free what is left.
+  if (reads_ + parses_ < 512) return;
+  try {
+    ParallelFor(
+        kShards, [this](size_t i) { shards_[i].items.clear(); }, DefaultWorkerThreads(), 4);
+  } catch (...) {
+  }
+}
+
+void FileCache::ListFolderOf(std::string_view rawPath) {
+  const std::string path = ToNativeSeparators(std::string(rawPath));
+  if (!path.empty()) Index(FolderOf(path));
+}
+
 std::optional<std::string> FileCache::Find(std::string_view rawPath) {
   std::string path = ToNativeSeparators(std::string(rawPath));
   if (path.empty()) return std::nullopt;  // a name with no folder to be in
-  const size_t sep = path.find_last_of('/');
-  const std::string_view folder =
-      sep == std::string::npos ? std::string_view() : std::string_view(path).substr(0, sep + 1);
+  const std::string_view folder = FolderOf(path);
   const std::string_view name = std::string_view(path).substr(folder.size());
   // An index does not change once made.
   const FolderIndex& index = Index(folder);

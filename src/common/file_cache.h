@@ -42,6 +42,8 @@ using FileParser = Record (*)(FileText file);
 class FileCache {
  public:
   FileCache() = default;
+  // What it holds is let go shard by shard on several threads.
+  ~FileCache();
   FileCache(const FileCache&) = delete;
   FileCache& operator=(const FileCache&) = delete;
 
@@ -49,6 +51,8 @@ class FileCache {
 
   // The name of an existing file for `path`, as FindExisting finds it.
   std::optional<std::string> Find(std::string_view path);
+  // Lists the folder of `path` for Find, as its first look-up there would.
+  void ListFolderOf(std::string_view path);
   // The whole text of the file at `path`; nullopt with the reason when it
   // cannot be read.
   const std::optional<std::string>& Text(const std::string& path, std::string* error = nullptr);
