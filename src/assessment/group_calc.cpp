@@ -1,6 +1,8 @@
 // The group and component calculation: read the files, compute the selected
 // components and elements, and sum them upward (components times their
 // number in the group).
+#include <future>
+#include <system_error>
 #include <vector>
 
 #include "assessment/calculation.h"
@@ -63,6 +65,14 @@ void ParseEach(RunContext& run, const std::vector<FileUse>& uses, common::FilePa
 
 void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
   const auto& b = prog.building;
+  // The project folder, where the element and user-value files are looked
+  // up, is listed while the groups and components are read.
+  std::future<void> listed;
+  try {
+    listed = std::async(std::launch::async,
+                        [&run, path = common::ResolveStoredFile("", b.ProjDir)] { run.files.ListFolderOf(path); });
+  } catch (const std::system_error&) {  // no thread: listed at the first look-up
+  }
   const auto& bldg = b.Bldg;
   const auto& sel = prog.assess.sel;
   struct Kind {
