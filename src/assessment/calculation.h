@@ -4,6 +4,7 @@
 // energy use, solid waste) or the costing (mode 3: cost). Errors travel as
 // text: each level appends " Err with " and its file, the stage
 // " Impacting calculation terminated!!".
+#include <array>
 #include <bitset>
 #include <functional>
 #include <map>
@@ -54,6 +55,10 @@ struct RunContext {
   // By expected kind (element file type code) and component type, then by
   // element file as the component names it.
   std::map<std::pair<int, int>, common::TextMap<Element>> elements;
+  // Each component's entries of its elements by row, by expected kind
+  // (component file type code) and then component file as resolved: its
+  // elements are found by name once per run, not at every stage.
+  std::map<int, common::TextMap<std::array<Element*, 21>>> componentElements;
   std::vector<std::string> warnings;
   // Why the file that stopped the run could not be read, as its reader
   // said; shown under the error text.
@@ -126,7 +131,8 @@ void CalcStage(common::Program& prog, int mode, int stage, std::string& errText,
 void CalcGrp(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run);
 // The component CurComp.CompFile with its selected elements.
 void CalcComp(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run);
-// The element CurElm.ElmFile, into the element cells SelElmIdx of CompSum.
-void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run);
+// The element CurElm.ElmFile, whose entry (as ElementEntry gives it) is
+// `e`, into the element cells SelElmIdx of CompSum.
+void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run, RunContext::Element& e);
 
 }  // namespace ModCal

@@ -27,9 +27,8 @@ using Element = RunContext::Element;
 constexpr const char* kOperationsLibraryError = "Error reading operations library.";
 
 // The element of the current component, read at its first use in the run.
-Element& ElementOf(common::Program& prog, int mode, RunContext& run) {
+Element& ElementOf(common::Program& prog, int mode, RunContext& run, Element& e) {
   auto& b = prog.building;
-  Element& e = ElementEntry(run, b.FileType, b.CompTypeIdx, b.CurElm.ElmFile);
   if (!e.read) ReadElement(b, mode, b.FileType, b.CompTypeIdx, run, e);
   if (!e.warned) {
     e.warned = true;
@@ -281,9 +280,9 @@ std::string CalcLibrary(common::Program& prog, int mode, int stage, Element& e, 
 
 }  // namespace
 
-void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run) {
+void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run, Element& entry) {
   auto& b = prog.building;
-  Element& e = ElementOf(prog, mode, run);
+  Element& e = ElementOf(prog, mode, run, entry);
   switch (e.status) {
     case building::FileRead::Ok:
       break;

@@ -215,6 +215,7 @@ void CalcComp(common::Program& prog, int mode, int stage, std::string& errText, 
     errText = building::ComponentKindMessage(b.CurComp.CompFile, read.kindFound, b.FileType);
   } else {
     const auto& cur = b.CurComp;
+    auto& entries = run.componentElements[b.FileType][path];
     for (int e = 0; e < cur.NoOfElm; ++e) {
       const size_t ei = static_cast<size_t>(e);
       b.CurElm.ElmFile = cur.CompElmFile[ei];
@@ -233,7 +234,9 @@ void CalcComp(common::Program& prog, int mode, int stage, std::string& errText, 
         for (size_t k = 1; k <= 10; ++k) comp.CompElmImp[ei][k] = 0;
         comp.CompElmEgy[ei] = comp.CompElmWaste[ei] = 0;
       }
-      CalcElm(prog, mode, stage, errText, run);
+      RunContext::Element*& entry = entries[ei];
+      if (!entry) entry = &ElementEntry(run, b.FileType, b.CompTypeIdx, b.CurElm.ElmFile);
+      CalcElm(prog, mode, stage, errText, run, *entry);
       if (!errText.empty()) break;
       if (mode == kModeCosting) {
         Add(comp.CompCost, comp.CompElmCost[ei]);
