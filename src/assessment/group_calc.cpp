@@ -121,10 +121,13 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
     const auto& comp = run.files.Parsed(use.path, building::ParseComponentFile);
     if (building::OutcomeFor(comp, use.grpType + 10).status != building::FileRead::Ok) continue;
     const auto selected = SelectionOf(prog.assess.sel, use.grpType, use.g, use.c);
+    // Kept for the stages as CalcComp keeps them.
+    auto& entries = run.componentElements[use.grpType + 10][use.path];
     for (int e = 0; e < comp.rec.NoOfElm; ++e) {
       if (!(*selected->elements)[static_cast<size_t>(e)]) continue;
       const int fileType = use.grpType + 20;
       RunContext::Element& entry = ElementEntry(run, fileType, comp.rec.CompType, comp.rec.CompElmFile[e]);
+      entries[static_cast<size_t>(e)] = &entry;
       // An entry with its path is taken already.
       if (entry.read || !entry.path.empty()) continue;
       entry.path = common::ResolveStoredFile(entry.file, b.ProjDir);
