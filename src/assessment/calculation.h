@@ -48,9 +48,11 @@ struct RunContext {
     const Defaults* defaults = nullptr;  // library elements
     std::string warning;                 // given where the element is first computed
     bool warned = false;
-    // Its materials as the first stage that computed it worked them out.
+    // Its materials as worked out when it was read (the same at every
+    // stage), up to the first that could not be: why not, and the reason
+    // to show under it.
     std::vector<MaterialUse> uses;
-    bool usesKnown = false;
+    std::string usesError, usesReason;
   };
   // By expected kind (element file type code) and component type, then by
   // element file as the component names it.
@@ -117,9 +119,10 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run);
 // call (from one thread only).
 RunContext::Element& ElementEntry(RunContext& run, int fileType, int compTypeIdx, const std::string& elmFile);
 // Reads into its entry `e` the element file named there, then the
-// element's default data and user values. Several threads may each read
-// other entries.
-void ReadElement(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run,
+// element's default data and user values, and works out its materials
+// (nothing booked, no warning given). Several threads may each read other
+// entries.
+void ReadElement(const common::Program& prog, int mode, int fileType, int compTypeIdx, RunContext& run,
                  RunContext::Element& e);
 // The element default data file as the run keeps it.
 RunContext::Defaults ParseDefaults(common::FileText file);

@@ -138,7 +138,7 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
       elements.size(),
       [&](size_t i) {
         const ElementUse& use = elements[i];
-        ReadElement(b, mode, use.fileType, use.compType, run, *use.entry);
+        ReadElement(prog, mode, use.fileType, use.compType, run, *use.entry);
       },
       run.threads, 1);
 }
