@@ -43,8 +43,7 @@ struct RunContext {
     building::FileRead userStatus = building::FileRead::NotOpened;
     std::string userError;  // why the user values were not read
     building::UserValueFile user;
-    std::string path;                    // of the element file, once resolved
-    std::string defaultsFile, userFile;  // to be read; empty for none
+    bool taken = false;                  // listed to be read at the run's start
     const Defaults* defaults = nullptr;  // library elements
     std::string warning;                 // given where the element is first computed
     bool warned = false;

@@ -51,20 +51,26 @@ RunContext::Element& ElementEntry(RunContext& run, int fileType, int compTypeIdx
 
 namespace {
 
+// The files an element names beside its own: its default data file and
+// its user-value file; empty for none.
+struct ElementData {
+  std::string defaults, user;
+};
+
 // Reads into `e` the element file named there, and names the element's
 // default data file and user-value file (when there is one).
 void ReadElementFile(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run,
-                     Element& e) {
+                     Element& e, ElementData& data) {
   e.read = true;
-  if (e.path.empty()) e.path = common::ResolveStoredFile(e.file, b.ProjDir);
+  const std::string path = common::ResolveStoredFile(e.file, b.ProjDir);
   // The name as resolved (as the folder spells it but for a name in
   // another case, which the reading finds); when that cannot be read, the
   // name the folder's look-up gives, for the reason it reports.
-  const building::ElementFile* file = e.path.empty() ? nullptr : &run.files.Parsed(e.path, building::ParseElementFile);
+  const building::ElementFile* file = path.empty() ? nullptr : &run.files.Parsed(path, building::ParseElementFile);
   if (!file || file->head.status == building::FileRead::NotOpened) {
-    auto found = run.files.Find(e.path);
+    auto found = run.files.Find(path);
     if (!found) {
-      e.error = "file not found: " + e.path;
+      e.error = "file not found: " + path;
       return;
     }
     file = &run.files.Parsed(*found, building::ParseElementFile);
@@ -81,26 +87,26 @@ void ReadElementFile(const common::BuildingState& b, int mode, int fileType, int
     if (folder.empty()) return;
     std::string name =
         folder + building::ElementDefaultFileName(e.rec->ElmTypeNo, mode == kModeCosting ? ".CST" : ".IMP");
-    e.defaultsFile = common::ResolveProjectFile(name, b.ProjDir);
+    data.defaults = common::ResolveProjectFile(name, b.ProjDir);
   }
   if (auto name = building::UserValueFileName(e.file))
-    if (auto user = run.files.Find(common::ResolveStoredFile(*name, b.ProjDir))) e.userFile = std::move(*user);
+    if (auto user = run.files.Find(common::ResolveStoredFile(*name, b.ProjDir))) data.user = std::move(*user);
 }
 
 // Then reads those two.
-void ReadElementData(RunContext& run, Element& e) {
+void ReadElementData(RunContext& run, Element& e, const ElementData& data) {
   if (e.status != building::FileRead::Ok) return;
   const bool generic = e.rec->ElmTypeNo == 0;
   std::optional<int> lines;  // as many as the file's first line says
   if (!generic) {
-    if (e.defaultsFile.empty()) return;
-    e.defaults = &run.files.Parsed(e.defaultsFile, ParseDefaults);
+    if (data.defaults.empty()) return;
+    e.defaults = &run.files.Parsed(data.defaults, ParseDefaults);
     // Without default data the user values have nothing to replace.
     if (e.defaults->status != building::DefaultsStatus::Ok) return;
     lines = static_cast<int>(e.defaults->data.materials.size());
   }
-  if (!e.userFile.empty()) {
-    auto read = building::ReadUserValueFile(e.userFile, lines, e.user, &run.files);
+  if (!data.user.empty()) {
+    auto read = building::ReadUserValueFile(data.user, lines, e.user, &run.files);
     e.userStatus = read.status;
     e.userError = read.error;
   }
@@ -194,8 +200,9 @@ void WorkOutLibrary(const common::MaterialTable& table, Element& e) {
 }  // namespace
 
 void ReadElement(const common::Program& prog, int mode, int fileType, int compTypeIdx, RunContext& run, Element& e) {
-  ReadElementFile(prog.building, mode, fileType, compTypeIdx, run, e);
-  ReadElementData(run, e);
+  ElementData data;
+  ReadElementFile(prog.building, mode, fileType, compTypeIdx, run, e, data);
+  ReadElementData(run, e, data);
   if (e.status != building::FileRead::Ok) return;
   if (e.rec->ElmTypeNo == 0)
     WorkOutGeneric(e);

@@ -128,9 +128,8 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
       const int fileType = use.grpType + 20;
       RunContext::Element& entry = ElementEntry(run, fileType, comp.rec.CompType, comp.rec.CompElmFile[e]);
       entries[static_cast<size_t>(e)] = &entry;
-      // An entry with its path is taken already.
-      if (entry.read || !entry.path.empty()) continue;
-      entry.path = common::ResolveStoredFile(entry.file, b.ProjDir);
+      if (entry.read || entry.taken) continue;
+      entry.taken = true;
       elements.push_back({fileType, comp.rec.CompType, &entry});
     }
   }
