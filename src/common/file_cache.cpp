@@ -135,8 +135,9 @@ FileCache::Item& FileCache::ItemOf(std::string_view path) {
   return it->second;
 }
 
-FileCache::Slot& FileCache::SlotOf(std::string_view path, std::type_index type, Item*& item) {
+FileCache::Slot& FileCache::SlotOf(std::string_view path, std::type_index type, Item*& item, Arena*& arena) {
   Shard& shard = shards_[TextHash{}(path) % kShards];
+  arena = &shard.records;
   std::lock_guard<std::mutex> lock(shard.mutex);
   auto it = shard.items.find(path);
   if (it == shard.items.end()) it = shard.items.try_emplace(std::string(path)).first;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <forward_list>
 #include <memory>
+#include <memory_resource>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -100,8 +101,22 @@ class FileCache {
   // The paths are spread over shards by their hash, each with a lock of its
   // own held only to find or add an item, so threads asking for different
   // files seldom meet; a file is read and parsed outside any lock.
+  // Where the records of a shard's files are made: taken by the bump of a
+  // pointer (under a lock of its own) and given back all at once when the
+  // cache goes, not one by one.
+  class Arena : public std::pmr::memory_resource {
+    std::mutex mutex_;
+    std::pmr::monotonic_buffer_resource memory_;
+    void* do_allocate(size_t bytes, size_t alignment) override {
+      std::lock_guard<std::mutex> lock(mutex_);
+      return memory_.allocate(bytes, alignment);
+    }
+    void do_deallocate(void*, size_t, size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+  };
   struct Shard {
     std::mutex mutex;
+    Arena records;  // made before the items, so freed after them
     TextMap<Item> items;
   };
   static constexpr size_t kShards = 64;
@@ -125,9 +140,9 @@ class FileCache {
   // The item of `path`, made at the first call; SlotOf also its slot for
   // records of `type`.
   Item& ItemOf(std::string_view path);
-  Slot& SlotOf(std::string_view path, std::type_index type, Item*& item);
+  Slot& SlotOf(std::string_view path, std::type_index type, Item*& item, Arena*& arena);
   template <class Record>
-  const Record& Make(Slot& slot, Item& item, const std::string& path, FileParser<Record> parse);
+  const Record& Make(Slot& slot, Item& item, Arena& arena, const std::string& path, FileParser<Record> parse);
   const std::string& Resolved(TextMap<std::string>& memo, const std::string& name, const std::string& projDir,
                               bool stored);
 
@@ -143,9 +158,9 @@ class FileCache {
 };
 
 template <class Record>
-const Record& FileCache::Make(Slot& slot, Item& item, const std::string& path, FileParser<Record> parse) {
+const Record& FileCache::Make(Slot& slot, Item& item, Arena& arena, const std::string& path, FileParser<Record> parse) {
   std::call_once(slot.once, [&] {
-    slot.value = std::make_shared<const Record>(parse(Read(item, path)));
+    slot.value = std::allocate_shared<Record>(std::pmr::polymorphic_allocator<Record>(&arena), parse(Read(item, path)));
     ++parses_;
   });
   return *static_cast<const Record*>(slot.value.get());
@@ -154,8 +169,9 @@ const Record& FileCache::Make(Slot& slot, Item& item, const std::string& path, F
 template <class Record>
 const Record& FileCache::Parsed(const std::string& path, FileParser<Record> parse) {
   Item* item = nullptr;
-  Slot& slot = SlotOf(path, std::type_index(typeid(Record)), item);
-  return Make(slot, *item, path, parse);
+  Arena* arena = nullptr;
+  Slot& slot = SlotOf(path, std::type_index(typeid(Record)), item, arena);
+  return Make(slot, *item, *arena, path, parse);
 }
 
 template <class Record>
