@@ -28,7 +28,6 @@ struct TextHash {
 };
 template <class V>
 using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
-using TextSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 
 // A file's whole text, or why it cannot be read.
 struct FileText {
@@ -48,7 +47,8 @@ class FileCache {
   FileCache(const FileCache&) = delete;
   FileCache& operator=(const FileCache&) = delete;
 
-  // Find, Text and Parsed may be called from several threads at once.
+  // Find, ListFolderOf, Text and Parsed may be called from several threads
+  // at once.
 
   // The name of an existing file for `path`, as FindExisting finds it.
   std::optional<std::string> Find(std::string_view path);
@@ -98,9 +98,6 @@ class FileCache {
     FileText file;
     std::forward_list<TypedSlot> records;
   };
-  // The paths are spread over shards by their hash, each with a lock of its
-  // own held only to find or add an item, so threads asking for different
-  // files seldom meet; a file is read and parsed outside any lock.
   // Where the records of a shard's files are made: taken by the bump of a
   // pointer (under a lock of its own) and given back all at once when the
   // cache goes, not one by one.
@@ -114,6 +111,9 @@ class FileCache {
     void do_deallocate(void*, size_t, size_t) override {}
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
   };
+  // The paths are spread over shards by their hash, each with a lock of its
+  // own held only to find or add an item, so threads asking for different
+  // files seldom meet; a file is read and parsed outside any lock.
   struct Shard {
     std::mutex mutex;
     Arena records;  // made before the items, so freed after them
