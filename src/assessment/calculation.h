@@ -4,6 +4,7 @@
 // energy use, solid waste) or the costing (mode 3: cost). Errors travel as
 // text: each level appends " Err with " and its file, the stage
 // " Impacting calculation terminated!!".
+#include <array>
 #include <bitset>
 #include <functional>
 #include <map>
@@ -35,22 +36,30 @@ struct RunContext {
     bool read = false;  // the fields below are filled
     building::FileRead status = building::FileRead::NotOpened;
     std::string error;  // why it was not read
-    common::ElmRec rec;
+    std::string file;   // the element file as the components name it
+    // As its file holds it (the file's own name aside), kept by `files`;
+    // set when the file was read whole and of the kind expected.
+    const common::ElmRec* rec = nullptr;
     building::FileRead userStatus = building::FileRead::NotOpened;
     std::string userError;  // why the user values were not read
     building::UserValueFile user;
-    std::string path;                    // of the element file, once resolved
-    std::string defaultsFile, userFile;  // to be read; empty for none
+    bool taken = false;                  // listed to be read at the run's start
     const Defaults* defaults = nullptr;  // library elements
     std::string warning;                 // given where the element is first computed
     bool warned = false;
-    // Its materials as the first stage that computed it worked them out.
+    // Its materials as worked out when it was read (the same at every
+    // stage), up to the first that could not be: why not, and the reason
+    // to show under it.
     std::vector<MaterialUse> uses;
-    bool usesKnown = false;
+    std::string usesError, usesReason;
   };
   // By expected kind (element file type code) and component type, then by
   // element file as the component names it.
   std::map<std::pair<int, int>, common::TextMap<Element>> elements;
+  // Each component's entries of its elements by row, by expected kind
+  // (component file type code) and then component file as resolved: its
+  // elements are found by name once per run, not at every stage.
+  std::map<int, common::TextMap<std::array<Element*, 21>>> componentElements;
   std::vector<std::string> warnings;
   // Why the file that stopped the run could not be read, as its reader
   // said; shown under the error text.
@@ -109,9 +118,10 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run);
 // call (from one thread only).
 RunContext::Element& ElementEntry(RunContext& run, int fileType, int compTypeIdx, const std::string& elmFile);
 // Reads into its entry `e` the element file named there, then the
-// element's default data and user values. Several threads may each read
-// other entries.
-void ReadElement(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run,
+// element's default data and user values, and works out its materials
+// (nothing booked, no warning given). Several threads may each read other
+// entries.
+void ReadElement(const common::Program& prog, int mode, int fileType, int compTypeIdx, RunContext& run,
                  RunContext::Element& e);
 // The element default data file as the run keeps it.
 RunContext::Defaults ParseDefaults(common::FileText file);
@@ -123,7 +133,8 @@ void CalcStage(common::Program& prog, int mode, int stage, std::string& errText,
 void CalcGrp(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run);
 // The component CurComp.CompFile with its selected elements.
 void CalcComp(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run);
-// The element CurElm.ElmFile, into the element cells SelElmIdx of CompSum.
-void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run);
+// The element CurElm.ElmFile, whose entry (as ElementEntry gives it) is
+// `e`, into the element cells SelElmIdx of CompSum.
+void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run, RunContext::Element& e);
 
 }  // namespace ModCal

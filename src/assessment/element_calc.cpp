@@ -27,10 +27,9 @@ using Element = RunContext::Element;
 constexpr const char* kOperationsLibraryError = "Error reading operations library.";
 
 // The element of the current component, read at its first use in the run.
-Element& ElementOf(common::Program& prog, int mode, RunContext& run) {
+Element& ElementOf(common::Program& prog, int mode, RunContext& run, Element& e) {
   auto& b = prog.building;
-  Element& e = ElementEntry(run, b.FileType, b.CompTypeIdx, b.CurElm.ElmFile);
-  if (!e.read) ReadElement(b, mode, b.FileType, b.CompTypeIdx, run, e);
+  if (!e.read) ReadElement(prog, mode, b.FileType, b.CompTypeIdx, run, e);
   if (!e.warned) {
     e.warned = true;
     if (!e.warning.empty()) run.warnings.push_back(e.warning);
@@ -45,70 +44,170 @@ RunContext::Element& ElementEntry(RunContext& run, int fileType, int compTypeIdx
   auto it = byName.find(elmFile);
   if (it == byName.end()) {
     it = byName.try_emplace(elmFile).first;
-    it->second.rec.ElmFile = elmFile;
+    it->second.file = elmFile;
   }
   return it->second;
 }
 
 namespace {
 
+// The files an element names beside its own: its default data file and
+// its user-value file; empty for none.
+struct ElementData {
+  std::string defaults, user;
+};
+
 // Reads into `e` the element file named there, and names the element's
 // default data file and user-value file (when there is one).
 void ReadElementFile(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run,
-                     Element& e) {
+                     Element& e, ElementData& data) {
   e.read = true;
-  if (e.path.empty()) e.path = common::ResolveStoredFile(e.rec.ElmFile, b.ProjDir);
-  auto found = run.files.Find(e.path);
-  if (!found) {
-    e.error = "file not found: " + e.path;
-    return;
+  const std::string path = common::ResolveStoredFile(e.file, b.ProjDir);
+  // The name as resolved (as the folder spells it but for a name in
+  // another case, which the reading finds); when that cannot be read, the
+  // name the folder's look-up gives, for the reason it reports.
+  const building::ElementFile* file = path.empty() ? nullptr : &run.files.Parsed(path, building::ParseElementFile);
+  if (!file || file->head.status == building::FileRead::NotOpened) {
+    auto found = run.files.Find(path);
+    if (!found) {
+      e.error = "file not found: " + path;
+      return;
+    }
+    file = &run.files.Parsed(*found, building::ParseElementFile);
   }
-  auto read = building::ReadElementFile(*found, static_cast<Integer>(fileType), e.rec, &run.files);
+  const building::ReadOutcome read = building::OutcomeFor(*file, static_cast<Integer>(fileType));
   e.status = read.status;
   e.error = read.error;
   if (e.status != building::FileRead::Ok) return;
-  if (e.rec.ElmTypeNo != 0) {
+  e.rec = &file->rec;
+  if (e.rec->ElmTypeNo != 0) {
     std::string folder =
         building::ElementLibraryFolder(b, static_cast<Integer>(fileType - 20), static_cast<Integer>(compTypeIdx));
     // A type of no library has no default data and no user values.
     if (folder.empty()) return;
     std::string name =
-        folder + building::ElementDefaultFileName(e.rec.ElmTypeNo, mode == kModeCosting ? ".CST" : ".IMP");
-    e.defaultsFile = common::ResolveProjectFile(name, b.ProjDir);
+        folder + building::ElementDefaultFileName(e.rec->ElmTypeNo, mode == kModeCosting ? ".CST" : ".IMP");
+    data.defaults = common::ResolveProjectFile(name, b.ProjDir);
   }
-  if (auto name = building::UserValueFileName(e.rec.ElmFile))
-    if (auto user = run.files.Find(common::ResolveStoredFile(*name, b.ProjDir))) e.userFile = std::move(*user);
+  if (auto name = building::UserValueFileName(e.file))
+    if (auto user = run.files.Find(common::ResolveStoredFile(*name, b.ProjDir))) data.user = std::move(*user);
 }
 
 // Then reads those two.
-void ReadElementData(RunContext& run, Element& e) {
+void ReadElementData(RunContext& run, Element& e, const ElementData& data) {
   if (e.status != building::FileRead::Ok) return;
-  const bool generic = e.rec.ElmTypeNo == 0;
+  const bool generic = e.rec->ElmTypeNo == 0;
   std::optional<int> lines;  // as many as the file's first line says
   if (!generic) {
-    if (e.defaultsFile.empty()) return;
-    e.defaults = &run.files.Parsed(e.defaultsFile, ParseDefaults);
+    if (data.defaults.empty()) return;
+    e.defaults = &run.files.Parsed(data.defaults, ParseDefaults);
     // Without default data the user values have nothing to replace.
     if (e.defaults->status != building::DefaultsStatus::Ok) return;
     lines = static_cast<int>(e.defaults->data.materials.size());
   }
-  if (!e.userFile.empty()) {
-    auto read = building::ReadUserValueFile(e.userFile, lines, e.user, &run.files);
+  if (!data.user.empty()) {
+    auto read = building::ReadUserValueFile(data.user, lines, e.user, &run.files);
     e.userStatus = read.status;
     e.userError = read.error;
   }
   // A short or malformed file is ignored; the element's own values stand.
   if (generic && e.userStatus == building::FileRead::Failed)
     e.warning = common::WithReason(
-        "   Warning: the user values of " + e.rec.ElmFile + " cannot be read; its default values are used",
-        e.userError);
+        "   Warning: the user values of " + e.file + " cannot be read; its default values are used", e.userError);
+}
+
+// Works out the materials of a generic element, which names up to four in
+// its own values (material no., quantity, wastage %, life, in four rows
+// each), with the user values in force for the materials their file lists.
+// Stops at the first that cannot be worked out, saying why.
+void WorkOutGeneric(Element& e) {
+  const auto& elm = *e.rec;
+  const bool user = e.userStatus == building::FileRead::Ok && e.user.InForce > 0;
+  for (int m = 0; m < 4; ++m) {
+    const size_t row = static_cast<size_t>(4 * m);
+    if (elm.ElmValue[row].empty()) break;
+    auto qty = common::TypedSingle(elm.ElmValue[row + 1]);
+    MaterialUse use;
+    if (!qty) {
+      e.usesError = "Quantity out of range in " + e.file;
+      return;
+    }
+    use.quantity = *qty;
+    const size_t u = static_cast<size_t>(m + 1);
+    if (user && m + 1 <= e.user.Count) {
+      use.matNo = e.user.MatNo[u];
+      use.wastage = static_cast<Single>(e.user.MatWas[u] / 100.0);
+      use.life = e.user.MatLife[u];
+      use.unitCost = e.user.MatUCost[u];
+    } else {
+      auto no = common::ToInteger(common::LeadingNumber(elm.ElmValue[row]));
+      auto was = common::TypedSingle(elm.ElmValue[row + 2]);
+      auto life = common::TypedSingle(elm.ElmValue[row + 3]);
+      if (!no || *no < 0 || *no > 510) {
+        e.usesError = "Material no. out of range in " + e.file;
+        return;
+      }
+      if (!was || !life) {
+        e.usesError = "Wastage or life out of range in " + e.file;
+        return;
+      }
+      use.matNo = *no;
+      use.wastage = static_cast<Single>(*was / 100.0);
+      use.life = *life;
+    }
+    e.uses.push_back(use);
+  }
+}
+
+// Works out the materials of a library element from the formulas of its
+// default data, with the user values in force replacing material (also in
+// the formulas' property reads), wastage, life and unit cost. Stops at the
+// first that cannot be worked out, saying why.
+void WorkOutLibrary(const common::MaterialTable& table, Element& e) {
+  if (!e.defaults || e.defaults->status != building::DefaultsStatus::Ok) return;
+  const auto& materials = e.defaults->data.materials;
+  const size_t n = materials.size();
+  // The user-value file of a library element holds a line per material.
+  const bool user = e.userStatus == building::FileRead::Ok && e.user.InForce != 0;
+  std::vector<std::pair<Integer, Integer>> substitutions;
+  if (user)
+    for (size_t j = 1; j <= n; ++j) substitutions.emplace_back(materials[j - 1].matNo, e.user.MatNo[j]);
+  for (size_t i = 1; i <= n; ++i) {
+    const auto& d = materials[i - 1];
+    MaterialUse use;
+    use.matNo = user ? e.user.MatNo[i] : d.matNo;
+    if (use.matNo < 0 || use.matNo > 510) {
+      e.usesError = kOperationsLibraryError;
+      return;
+    }
+    FormulaContext context{table, e.rec->ElmValue, user ? &substitutions : nullptr};
+    bool overflowed = false;
+    auto qty = EvaluateFormula(d.formula, context, &overflowed);
+    if (!qty) {
+      // A formula that overflows fails as any other; the reason says which.
+      if (overflowed) e.usesReason = OverflowReason("quantity of material " + std::to_string(use.matNo), e.file);
+      e.usesError = kOperationsLibraryError;
+      return;
+    }
+    use.quantity = *qty;
+    use.wastage = static_cast<Single>((user ? e.user.MatWas[i] : d.wastage) / 100.0);
+    use.life = user ? e.user.MatLife[i] : d.life;
+    if (user) use.unitCost = e.user.MatUCost[i];
+    e.uses.push_back(use);
+  }
 }
 
 }  // namespace
 
-void ReadElement(const common::BuildingState& b, int mode, int fileType, int compTypeIdx, RunContext& run, Element& e) {
-  ReadElementFile(b, mode, fileType, compTypeIdx, run, e);
-  ReadElementData(run, e);
+void ReadElement(const common::Program& prog, int mode, int fileType, int compTypeIdx, RunContext& run, Element& e) {
+  ElementData data;
+  ReadElementFile(prog.building, mode, fileType, compTypeIdx, run, e, data);
+  ReadElementData(run, e, data);
+  if (e.status != building::FileRead::Ok) return;
+  if (e.rec->ElmTypeNo == 0)
+    WorkOutGeneric(e);
+  else
+    WorkOutLibrary(prog.assess.mat, e);
 }
 
 RunContext::Defaults ParseDefaults(common::FileText file) {
@@ -145,75 +244,42 @@ void WarnIfMissing(RunContext& run, const common::MaterialTable& table, int matN
                          " is not in the LCIA database; its impacts and cost are booked as 0");
 }
 
-// The element's materials as an earlier stage worked them out, booked for
-// this stage; `failure` when one cannot be.
+// The element's materials as worked out when it was read, each booked for
+// this stage in turn (`failure` when one cannot be); then the failure that
+// stopped their working out, when one did.
 std::string BookUses(common::Program& prog, int mode, int stage, const Element& e, RunContext& run,
                      const std::string& failure) {
   for (const MaterialUse& use : e.uses) {
-    WarnIfMissing(run, prog.assess.mat, use.matNo, e.rec.ElmFile);
+    WarnIfMissing(run, prog.assess.mat, use.matNo, e.file);
     if (!BookMaterial(mode, stage, use, prog.assess.mat, prog.assess.factors, prog.assess.CompSum,
                       prog.building.SelElmIdx))
       return failure;
   }
-  return {};
+  if (!e.usesReason.empty()) run.reason = e.usesReason;
+  return e.usesError;
 }
 
-// A generic element names up to four materials in its own values:
-// material no., quantity, wastage %, life, in four rows each.
+// A generic element: the user values in force shown in row 1 of the
+// material values, then its materials booked.
 std::string CalcGeneric(common::Program& prog, int mode, int stage, Element& e, RunContext& run) {
-  auto& b = prog.building;
-  auto& mat = b.elmMat;
-  const auto& elm = e.rec;
+  auto& mat = prog.building.elmMat;
   // User values apply to the materials the file lists and no others; what
   // an earlier element left in row 1 is cleared first. A file that is
   // missing, short or malformed leaves the element's own values.
   mat.ElmUserValFlag = false;
   ClearUserRow(mat);
-  int userCount = 0;
   if (e.userStatus == building::FileRead::Ok && e.user.InForce > 0) {
     TakeUserRow(mat, e.user);
-    userCount = e.user.Count;
     mat.ElmUserValFlag = true;
   }
-  // The materials are the same at every stage: worked out once per run.
-  if (e.usesKnown) return BookUses(prog, mode, stage, e, run, "Life expectancy too short in " + elm.ElmFile);
-  std::vector<MaterialUse> uses;
-  for (int m = 0; m < 4; ++m) {
-    const size_t row = static_cast<size_t>(4 * m);
-    if (elm.ElmValue[row].empty()) break;
-    auto qty = common::TypedSingle(elm.ElmValue[row + 1]);
-    MaterialUse use;
-    if (!qty) return "Quantity out of range in " + elm.ElmFile;
-    use.quantity = *qty;
-    const size_t u = static_cast<size_t>(m + 1);
-    if (mat.ElmUserValFlag && m + 1 <= userCount) {
-      use.matNo = mat.ElmMatNo[1][u];
-      use.wastage = static_cast<Single>(mat.ElmMatWas[1][u] / 100.0);
-      use.life = mat.ElmMatLife[1][u];
-      use.unitCost = mat.ElmMatUCost[1][u];
-    } else {
-      auto no = common::ToInteger(common::LeadingNumber(elm.ElmValue[row]));
-      auto was = common::TypedSingle(elm.ElmValue[row + 2]);
-      auto life = common::TypedSingle(elm.ElmValue[row + 3]);
-      if (!no || *no < 0 || *no > 510) return "Material no. out of range in " + elm.ElmFile;
-      if (!was || !life) return "Wastage or life out of range in " + elm.ElmFile;
-      use.matNo = *no;
-      use.wastage = static_cast<Single>(*was / 100.0);
-      use.life = *life;
-    }
-    WarnIfMissing(run, prog.assess.mat, use.matNo, elm.ElmFile);
-    if (!BookMaterial(mode, stage, use, prog.assess.mat, prog.assess.factors, prog.assess.CompSum, b.SelElmIdx))
-      return "Life expectancy too short in " + elm.ElmFile;
-    uses.push_back(use);
-  }
-  e.uses = std::move(uses);
-  e.usesKnown = true;
-  return {};
+  // The materials, worked out when the element was read (the same at
+  // every stage).
+  return BookUses(prog, mode, stage, e, run, "Life expectancy too short in " + e.file);
 }
 
-// A library element takes its materials and formulas from the default data
-// file of its type; user values in force replace material, wastage, life
-// and unit cost.
+// A library element: its default data checked, the user values in force
+// shown beside the defaults in the material values, then its materials
+// booked.
 std::string CalcLibrary(common::Program& prog, int mode, int stage, Element& e, RunContext& run) {
   auto& b = prog.building;
   auto& mat = b.elmMat;
@@ -238,45 +304,16 @@ std::string CalcLibrary(common::Program& prog, int mode, int stage, Element& e, 
     mat.ElmUserValFlag = true;
   }
 
-  // The materials are the same at every stage: worked out once per run.
-  if (e.usesKnown) return BookUses(prog, mode, stage, e, run, kOperationsLibraryError);
-  std::vector<MaterialUse> uses;
-  std::vector<std::pair<Integer, Integer>> substitutions;
-  if (mat.ElmUserValFlag)
-    for (size_t j = 1; j <= n; ++j) substitutions.emplace_back(mat.ElmMatNo[0][j], mat.ElmMatNo[1][j]);
-
-  for (size_t i = 1; i <= n; ++i) {
-    const auto& d = materials[i - 1];
-    MaterialUse use;
-    use.matNo = mat.ElmUserValFlag ? mat.ElmMatNo[1][i] : d.matNo;
-    if (use.matNo < 0 || use.matNo > 510) return kOperationsLibraryError;
-    FormulaContext context{table, e.rec.ElmValue, mat.ElmUserValFlag ? &substitutions : nullptr};
-    bool overflowed = false;
-    auto qty = EvaluateFormula(d.formula, context, &overflowed);
-    if (!qty) {
-      // A formula that overflows fails as any other; the reason says which.
-      if (overflowed) run.reason = OverflowReason("quantity of material " + std::to_string(use.matNo), e.rec.ElmFile);
-      return kOperationsLibraryError;
-    }
-    use.quantity = *qty;
-    use.wastage = static_cast<Single>((mat.ElmUserValFlag ? mat.ElmMatWas[1][i] : d.wastage) / 100.0);
-    use.life = mat.ElmUserValFlag ? mat.ElmMatLife[1][i] : d.life;
-    if (mat.ElmUserValFlag) use.unitCost = mat.ElmMatUCost[1][i];
-    WarnIfMissing(run, table, use.matNo, e.rec.ElmFile);
-    if (!BookMaterial(mode, stage, use, table, prog.assess.factors, prog.assess.CompSum, b.SelElmIdx))
-      return kOperationsLibraryError;
-    uses.push_back(use);
-  }
-  e.uses = std::move(uses);
-  e.usesKnown = true;
-  return {};
+  // The materials, worked out when the element was read (the same at
+  // every stage).
+  return BookUses(prog, mode, stage, e, run, kOperationsLibraryError);
 }
 
 }  // namespace
 
-void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run) {
+void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, RunContext& run, Element& entry) {
   auto& b = prog.building;
-  Element& e = ElementOf(prog, mode, run);
+  Element& e = ElementOf(prog, mode, run, entry);
   switch (e.status) {
     case building::FileRead::Ok:
       break;
@@ -288,8 +325,8 @@ void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, R
       run.reason = e.error;
       return;
   }
-  run.elementRead = &e.rec;
-  const bool generic = e.rec.ElmTypeNo == 0;
+  run.elementRead = e.rec;
+  const bool generic = e.rec->ElmTypeNo == 0;
   errText = generic ? CalcGeneric(prog, mode, stage, e, run) : CalcLibrary(prog, mode, stage, e, run);
   if (!errText.empty()) return;
   // A quantity too large for its amounts ends the run here; a library
@@ -298,10 +335,10 @@ void CalcElm(common::Program& prog, int mode, int stage, std::string& errText, R
   const size_t i = static_cast<size_t>(b.SelElmIdx);
   const LevelAmounts amounts{sum.CompElmImp[i], sum.CompElmEgy[i], sum.CompElmWaste[i], sum.CompElmCost[i]};
   if (generic) {
-    Overflowed(mode, amounts, e.rec.ElmFile, e.rec.ElmFile, errText, run.reason);
+    Overflowed(mode, amounts, e.file, e.file, errText, run.reason);
   } else if (auto amount = FirstNonFinite(mode, amounts); !amount.empty()) {
     errText = kOperationsLibraryError;
-    run.reason = OverflowReason(amount, e.rec.ElmFile);
+    run.reason = OverflowReason(amount, e.file);
   }
 }
 

@@ -1,7 +1,8 @@
 // The group and component calculation: read the files, compute the selected
 // components and elements, and sum them upward (components times their
 // number in the group).
-#include <unordered_set>
+#include <future>
+#include <system_error>
 #include <vector>
 
 #include "assessment/calculation.h"
@@ -64,6 +65,14 @@ void ParseEach(RunContext& run, const std::vector<FileUse>& uses, common::FilePa
 
 void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
   const auto& b = prog.building;
+  // The project folder, where the element and user-value files are looked
+  // up, is listed while the groups and components are read.
+  std::future<void> listed;
+  try {
+    listed = std::async(std::launch::async,
+                        [&run, path = common::ResolveStoredFile("", b.ProjDir)] { run.files.ListFolderOf(path); });
+  } catch (const std::system_error&) {  // no thread: listed at the first look-up
+  }
   const auto& bldg = b.Bldg;
   const auto& sel = prog.assess.sel;
   struct Kind {
@@ -101,35 +110,34 @@ void ReadRunFiles(const common::Program& prog, int mode, RunContext& run) {
   }
   ParseEach(run, components, building::ParseComponentFile);
 
-  // Elements: each element file, then its default data and user values.
+  // Elements: each element taken once, its file read and parsed with its
+  // default data and user values on the threads.
   struct ElementUse {
     int fileType, compType;
     RunContext::Element* entry;
   };
   std::vector<ElementUse> elements;
-  std::vector<std::string> paths;
-  std::unordered_set<const RunContext::Element*> taken;
   for (const FileUse& use : components) {
     const auto& comp = run.files.Parsed(use.path, building::ParseComponentFile);
     if (building::OutcomeFor(comp, use.grpType + 10).status != building::FileRead::Ok) continue;
     const auto selected = SelectionOf(prog.assess.sel, use.grpType, use.g, use.c);
+    // Kept for the stages as CalcComp keeps them.
+    auto& entries = run.componentElements[use.grpType + 10][use.path];
     for (int e = 0; e < comp.rec.NoOfElm; ++e) {
       if (!(*selected->elements)[static_cast<size_t>(e)]) continue;
       const int fileType = use.grpType + 20;
       RunContext::Element& entry = ElementEntry(run, fileType, comp.rec.CompType, comp.rec.CompElmFile[e]);
-      if (entry.read || !taken.insert(&entry).second) continue;
+      entries[static_cast<size_t>(e)] = &entry;
+      if (entry.read || entry.taken) continue;
+      entry.taken = true;
       elements.push_back({fileType, comp.rec.CompType, &entry});
-      entry.path = common::ResolveStoredFile(entry.rec.ElmFile, b.ProjDir);
-      paths.push_back(entry.path);
     }
   }
-  run.files.ParseAll(paths, building::ParseElementFile, run.threads);
-  // Each element taken, with its default data and user values.
   common::ParallelFor(
       elements.size(),
       [&](size_t i) {
         const ElementUse& use = elements[i];
-        ReadElement(b, mode, use.fileType, use.compType, run, *use.entry);
+        ReadElement(prog, mode, use.fileType, use.compType, run, *use.entry);
       },
       run.threads, 1);
 }
@@ -209,6 +217,7 @@ void CalcComp(common::Program& prog, int mode, int stage, std::string& errText, 
     errText = building::ComponentKindMessage(b.CurComp.CompFile, read.kindFound, b.FileType);
   } else {
     const auto& cur = b.CurComp;
+    auto& entries = run.componentElements[b.FileType][path];
     for (int e = 0; e < cur.NoOfElm; ++e) {
       const size_t ei = static_cast<size_t>(e);
       b.CurElm.ElmFile = cur.CompElmFile[ei];
@@ -227,7 +236,9 @@ void CalcComp(common::Program& prog, int mode, int stage, std::string& errText, 
         for (size_t k = 1; k <= 10; ++k) comp.CompElmImp[ei][k] = 0;
         comp.CompElmEgy[ei] = comp.CompElmWaste[ei] = 0;
       }
-      CalcElm(prog, mode, stage, errText, run);
+      RunContext::Element*& entry = entries[ei];
+      if (!entry) entry = &ElementEntry(run, b.FileType, b.CompTypeIdx, b.CurElm.ElmFile);
+      CalcElm(prog, mode, stage, errText, run, *entry);
       if (!errText.empty()) break;
       if (mode == kModeCosting) {
         Add(comp.CompCost, comp.CompElmCost[ei]);

@@ -9,7 +9,7 @@
 
 namespace common {
 
-unsigned DefaultWorkerThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 2u); }
+unsigned DefaultWorkerThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
 
 void ParallelFor(size_t count, const std::function<void(size_t)>& work, unsigned threads, size_t minPerThread) {
   const size_t useful = minPerThread == 0 ? count : count / minPerThread;

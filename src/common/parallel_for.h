@@ -9,8 +9,9 @@
 namespace common {
 
 // The threads ParallelFor uses when not told: the machine's cores, at most
-// 2 (the run's reading of many small files gained nothing beyond: the
-// threads then wait on one another's look-ups in the shared file cache).
+// 8. The run's reading of many small files gains up to there (the file
+// cache's look-ups seldom make threads wait on one another); beyond, the
+// system's own work on each file limits it.
 unsigned DefaultWorkerThreads();
 
 // Calls work(i) for every i in 0..count-1 on up to `threads` threads (the

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -409,6 +410,18 @@ TEST_F(CalculationTest, ErrorChainsStopTheRun) {
       {"missing default data file",
        [](SmallProject& t) { std::remove((t.folder.Path() + "data/FABRIC/E1.IMP").c_str()); },
        "Error reading operations library. Err with A.FLC Err with G.FLR Impacting calculation terminated!!", 1},
+      // Read under its name as resolved first, a file that is not there or
+      // not a regular file is reported as the folder's look-up finds it.
+      {"missing element file", [](SmallProject& t) { std::remove((t.prog->building.ProjDir + "GEN.FLE").c_str()); },
+       "Error in reading element file GEN.FLE Err with A.FLC Err with G.FLR Impacting calculation terminated!!", 1,
+       "file not found: {proj}GEN.FLE"},
+      {"element file that is a folder",
+       [](SmallProject& t) {
+         std::remove((t.prog->building.ProjDir + "GEN.FLE").c_str());
+         std::filesystem::create_directory(t.prog->building.ProjDir + "GEN.FLE");
+       },
+       "Error in reading element file GEN.FLE Err with A.FLC Err with G.FLR Impacting calculation terminated!!", 1,
+       "file not found: {proj}GEN.FLE"},
       {"element of another kind",
        [](SmallProject& t) { t.folder.Write("proj/GEN2.SRE", "\"GEN2.SRE\"\r\n220\r\n\"x\"\r\n0\r\n\"\",\"\"\r\n"); },
        "GEN2.SRE is not for a Services element! Err with B.SRC Err with G.SER Impacting calculation terminated!!", 1},
@@ -502,7 +515,10 @@ TEST_F(CalculationTest, ErrorChainsStopTheRun) {
     EXPECT_EQ(outcome.errText, c.message);
     EXPECT_EQ(stage, c.failingStage);
     if (!c.reason.empty()) {
-      EXPECT_EQ(outcome.reason, c.reason);
+      std::string reason = c.reason;
+      if (size_t at = reason.find("{proj}"); at != std::string::npos)
+        reason.replace(at, 6, fresh.prog->building.ProjDir);
+      EXPECT_EQ(outcome.reason, reason);
     }
     EXPECT_EQ(fresh.prog->assess.LCAResult, results);
     EXPECT_EQ(fresh.prog->assess.GroupResult, groups);

@@ -399,11 +399,13 @@ TEST(SafeWriting, TheReplacedFileKeepsItsPermissions) {
 
 // Each file is read, and each record parsed, once per cache, however often
 // and from however many threads it is asked for; a text read before is not
-// read again to be parsed.
+// read again to be parsed. (Files enough for the cache to be freed on
+// several threads.)
 TEST(FileCache, EachFileIsReadAndParsedOnce) {
   testsupport::TempFolder tmp;
   std::vector<std::string> paths;
-  for (int i = 0; i < 40; ++i) paths.push_back(tmp.Write("F" + std::to_string(i), std::to_string(i)));
+  const int files = 600;
+  for (int i = 0; i < files; ++i) paths.push_back(tmp.Write("F" + std::to_string(i), std::to_string(i)));
   paths.push_back(tmp.Path() + "MISSING");
   const common::FileParser<int> parse = [](common::FileText f) { return f.text ? std::stoi(*f.text) : -1; };
   common::FileCache cache;
@@ -411,7 +413,7 @@ TEST(FileCache, EachFileIsReadAndParsedOnce) {
   std::vector<std::string> twice = paths;
   twice.insert(twice.end(), paths.begin(), paths.end());
   cache.ParseAll(twice, parse, 4);
-  for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(cache.Parsed(paths[i], parse), i < 40 ? int(i) : -1);
+  for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(cache.Parsed(paths[i], parse), int(i) < files ? int(i) : -1);
   EXPECT_EQ(cache.Reads(), paths.size());
   EXPECT_EQ(cache.Parses(), paths.size());
 }
