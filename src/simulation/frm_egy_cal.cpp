@@ -485,30 +485,25 @@ void frmEgyCal::mnuFExit_Click() {
                                         lists.NAC.LiftEgy[0],
                                         lists.NAC.PDEgy[0],
                                         lists.NAC.GasEgy[0]};
-  AnnualSlots kept{}, partial{};
+  AnnualSlots kept{}, anyPresent{};
   std::array<Single, common::kAnnEgySlots> present{};
   std::array<std::string, common::kAnnEgySlots> why;
-  std::array<int, common::kAnnEgySlots> parts{};
   for (int code = 1; code < kViews; ++code) {
     const size_t slot = InputOf(code).slot;
-    ++parts[slot];
     std::string note = NotReadNote(code);
     if (note.empty() || given_[static_cast<size_t>(code)]) {
       present[slot] += part[static_cast<size_t>(code)];
+      anyPresent[slot] = true;
       continue;
     }
     kept[slot] = true;
     if (*kPartNames[static_cast<size_t>(code)] != '\0') note = kPartNames[static_cast<size_t>(code)] + (": " + note);
     if (why[slot].find(note) == std::string::npos) why[slot] += (why[slot].empty() ? "" : ", ") + note;
   }
-  for (int code = 1; code < kViews; ++code) {
-    const size_t slot = InputOf(code).slot;
-    if (kept[slot] && (NotReadNote(code).empty() || given_[static_cast<size_t>(code)])) partial[slot] = true;
-  }
   HandOverAnnualEnergy(prog_, kept);
   std::string told, partly;
   for (size_t k = 0; k < kept.size(); ++k) {
-    if (partial[k]) {
+    if (kept[k] && anyPresent[k]) {
       prog_.sim.AnnEgy[k] = present[k];
       partly += std::string("\n") + kSlotNames[k] + " without " + why[k];
     } else if (kept[k]) {
