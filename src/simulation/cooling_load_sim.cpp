@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <future>
 #include <memory>
 #include <thread>
@@ -101,11 +100,11 @@ bool ComposeAnnualHours(common::SimulationState& sim, const common::EnergyModel&
   std::string line, error;
   for (int z = 0; z < nZn; ++z) {
     const ZoneFile& zone = zoneFiles[static_cast<std::size_t>(z)];
+    // A calendar without days has no day starts: its one part is at byte 0.
     const auto day = static_cast<std::size_t>(from / 24);
-    const int firstLine = from * (1 + em.ZnNRm[z + 1]) + 1;
-    const bool opened = day < zone.dayStarts.size() ? zones[z].OpenAt(zone.path, zone.dayStarts[day], firstLine, error)
-                                                    : zones[z].Open(zone.path, error);
-    if (!opened) return Fail(sim, kBCLSim, "Failed to open " + zone.path + ": " + error);
+    const std::uint64_t offset = day < zone.dayStarts.size() ? zone.dayStarts[day] : 0;
+    if (!zones[z].OpenAt(zone.path, offset, from * (1 + em.ZnNRm[z + 1]) + 1, error))
+      return Fail(sim, kBCLSim, "Failed to open " + zone.path + ": " + error);
   }
   std::vector<std::string> roomNumbers;
   for (int r = 0; r <= common::kMaxRooms; ++r) roomNumbers.push_back(std::to_string(r) + ",");

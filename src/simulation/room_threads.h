@@ -1,10 +1,10 @@
 #pragma once
 // Rooms simulated side by side: a few threads take the batches of rooms in
 // order, one batch at a time each (the rooms of a batch run together), and
-// report each room's progress as it goes; the
-// caller takes those reports room by room in room order, so what it makes of
-// them (the run log, the zone files, which failure it reports) never depends
-// on how many threads ran or which of them was faster.
+// report each room's progress as it goes; the caller takes those reports
+// room by room in room order, so what it makes of them (the run log, the
+// zone files, which failure it reports) never depends on how many threads
+// ran or which of them was faster.
 #include <atomic>
 #include <condition_variable>
 #include <functional>

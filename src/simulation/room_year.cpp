@@ -55,7 +55,7 @@ struct Lane {
 
 // The rooms of a batch side by side: the hour's set-up of each room alone,
 // then its 60 wall and room steps, in the vector lanes when `lanes` holds
-// the batch, else each room by its own stepper; `step` tells which rooms
+// the batch, else each room by its own stepper; `take` tells which rooms
 // take the hour.
 class Batch {
  public:
