@@ -236,7 +236,7 @@ void RoomLanes::Load(std::span<RoomStepper* const> rooms) {
 int RoomLanes::RowOf(const RoomStepper& s, int slot) const {
   if (slot >= s.stepped_) return d_.stepped + slot - s.stepped_;
   for (int c = 0; c < s.nComp_; ++c)
-    if (s.first_[c] <= slot && slot <= s.roomRef_[c]) return compEnd_[c] - (s.roomRef_[c] - slot);
+    if (s.first_[c] <= slot && slot <= s.roomRef_[c]) return RowIn(s, c, slot);
   return 0;  // slot 0 and the empty slots after the runs
 }
 
@@ -249,7 +249,7 @@ void RoomLanes::Load(int l) {
   }
   for (int c = 0; c < s.nComp_; ++c)
     for (int k = s.first_[c]; k <= s.roomRef_[c]; ++k) {
-      const int r = RowOf(s, k);
+      const int r = RowIn(s, c, k);
       d_.coefA[r][l] = s.coefA_[k];
       d_.coefB[r][l] = s.coefB_[k];
       d_.coefC[r][l] = s.coefC_[k];
@@ -298,7 +298,7 @@ void RoomLanes::BeginHour(int l) {
   d_.radGain[l] = s.radGain_;
   d_.beamOnFloor[l] = s.beamOnFloor_;
   for (int c = 0; c < s.nComp_; ++c) {
-    const int r = RowOf(s, s.first_[c]);
+    const int r = RowIn(s, c, s.first_[c]);
     d_.plane0[r][l] = d_.plane1[r][l] = s.plane0_[s.first_[c]];
   }
 }
@@ -311,7 +311,7 @@ void RoomLanes::Store(int l) const {
   const auto& next = d_.flipped ? d_.plane0 : d_.plane1;
   for (int c = 0; c < s.nComp_; ++c)
     for (int k = s.first_[c]; k <= s.roomRef_[c]; ++k) {
-      const int r = RowOf(s, k);
+      const int r = RowIn(s, c, k);
       s.cur_[k] = cur[r][l];
       s.next_[k] = next[r][l];
     }
@@ -330,7 +330,7 @@ void RoomLanes::Restore(int l) {
   auto& next = d_.flipped ? d_.plane0 : d_.plane1;
   for (int c = 0; c < s.nComp_; ++c)
     for (int k = s.first_[c]; k <= s.roomRef_[c]; ++k) {
-      const int r = RowOf(s, k);
+      const int r = RowIn(s, c, k);
       cur[r][l] = s.cur_[k];
       next[r][l] = s.next_[k];
     }

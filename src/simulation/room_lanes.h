@@ -89,6 +89,8 @@ class RoomLanes {
   void Load(int lane);
   // The row of slot `slot` of stepper `s` in the lanes.
   int RowOf(const RoomStepper& s, int slot) const;
+  // The same for a slot `slot` of the run of component `c`.
+  int RowIn(const RoomStepper& s, int c, int slot) const { return compEnd_[c] - (s.roomRef_[c] - slot); }
 
   int width_ = 1;
   std::array<RoomStepper*, kMaxLanes> steppers_{};
