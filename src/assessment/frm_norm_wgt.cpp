@@ -81,7 +81,8 @@ frmNormWgt::frmNormWgt(common::Program& prog, forms::Platform& platform, frmCost
   EditsRecord<std::string>([this] { return ValuesShown(); });
   AsksBeforeEnding(kQuestion, [this] {
     auto typed = TypedWeights();
-    return typed && SaveAndApply(*typed);
+    if (typed) SaveAndApply(*typed);
+    return typed.has_value();
   });
 }
 
@@ -166,7 +167,7 @@ void frmNormWgt::cmdOkay_Click() {
   }
 }
 
-bool frmNormWgt::SaveAndApply(const std::array<Single, 11>& typed) {
+void frmNormWgt::SaveAndApply(const std::array<Single, 11>& typed) {
   f_.UsrWgtFtr = typed;
   WriteWeightingFile(f_.UsrWgtFtr);  // a cancelled dialog saves nothing and goes on
   f_.WgtFtr = f_.UsrWgtFtr;
@@ -174,7 +175,6 @@ bool frmNormWgt::SaveAndApply(const std::array<Single, 11>& typed) {
   f_.EgyPrice = f_.UsrEgyPrice;
   f_.FtrChanged = false;
   RecordReadOrSaved();
-  return true;
 }
 
 bool frmNormWgt::WriteWeightingFile(const std::array<Single, 11>& weights) {

@@ -55,7 +55,7 @@ class frmNormWgt : public forms::Form {
   bool WriteWeightingFile(const std::array<common::Single, 11>& weights);
   // OK's Yes: the weighting file (a cancelled dialog goes on), then the
   // typed weights and the user's cost parameters and prices in use.
-  bool SaveAndApply(const std::array<common::Single, 11>& typed);
+  void SaveAndApply(const std::array<common::Single, 11>& typed);
   // What OK would store: the typed weights and the user's cost parameters
   // and energy prices.
   std::string ValuesShown() const;

@@ -24,10 +24,8 @@ struct SaveFileRequest : OpenFileRequest {
 class CommandDialogs {
  public:
   virtual ~CommandDialogs() = default;
-  // A Yes/No message box with the program's title: true for Yes.
-  virtual bool AskYesNo(const std::string& text) = 0;
-  // The question before a file is replaced: as AskYesNo, with No as the
-  // default answer.
+  // The question before a file is replaced: a Yes/No message box with the
+  // program's title and No as the default answer; true for Yes.
   virtual bool AskToReplace(const std::string& text) = 0;
   // An open dialog: the chosen path, or nullopt when cancelled.
   virtual std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) = 0;

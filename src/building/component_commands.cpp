@@ -76,7 +76,7 @@ CommandResult SaveCompFile(common::BuildingState& st, CommandDialogs& dialogs, c
   ComponentToSave c = ComponentFromBoxes(st, boxes);
   if (c.silent) return {};
   if (c.reported && !c.refusal.empty()) return {false, c.refusal};
-  SetCompFileKind(st);
+  st.FileType = c.kind->FileType;
   std::string error = c.refusal;
   const bool fits = error.empty();
   if (fits && !MayReplaceFile(dialogs, c.comp.CompFile, ownFile, st.ProjDir)) return {};

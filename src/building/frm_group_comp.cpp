@@ -80,17 +80,23 @@ void frmGroupComp::NameRecord() {
   AsksBeforeEnding(kReturnQuestion, [this] { return SaveShown(); });
 }
 
-ComponentAsShown frmGroupComp::AsShown() const {
+ComponentBoxes frmGroupComp::BoxesShown() const {
   ComponentBoxes boxes;
   boxes.compName = txtCompName.Text();
   boxes.compTypeIndex = cboCompType.ListIndex();
   boxes.compNo = txtCompNo.Text();
   for (int i = 0; i < lstElm.ListCount(); ++i) boxes.elementNames.push_back(lstElm.List(i));
-  return {ComponentAsSaved(st_, boxes), ElementEdited() || ValuesEdited()};
+  return boxes;
+}
+
+ComponentAsShown frmGroupComp::AsShown() const {
+  return {ComponentAsSaved(st_, BoxesShown()), ElementEdited() || ValuesEdited()};
 }
 
 // The panels' edits stay unsaved until their own files are written.
-void frmGroupComp::ComponentReadOrSaved() { RecordReadOrSaved(ComponentAsShown{AsShown().componentText, false}); }
+void frmGroupComp::ComponentReadOrSaved() {
+  RecordReadOrSaved(ComponentAsShown{ComponentAsSaved(st_, BoxesShown()), false});
+}
 
 void frmGroupComp::SetCompFileKind() {
   auto kind = building::SetCompFileKind(st_);
@@ -167,13 +173,8 @@ void frmGroupComp::ReadCompFile() {
 }
 
 bool frmGroupComp::SaveCompFile() {
-  ComponentBoxes boxes;
-  boxes.compName = txtCompName.Text();
-  boxes.compTypeIndex = cboCompType.ListIndex();
-  boxes.compNo = txtCompNo.Text();
-  for (int i = 0; i < lstElm.ListCount(); ++i) boxes.elementNames.push_back(lstElm.List(i));
   PlatformDialogs dialogs(GetPlatform());
-  CommandResult saved = building::SaveCompFile(st_, dialogs, boxes, OwnCompFile);
+  CommandResult saved = building::SaveCompFile(st_, dialogs, BoxesShown(), OwnCompFile);
   ShowCommandMessage(*this, saved.message);
   if (!saved.done) return false;
   OwnCompFile = st_.CurComp.CompFile;

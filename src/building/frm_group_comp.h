@@ -139,6 +139,8 @@ class frmGroupComp : public forms::Form {
   // Whether the values panel is shown with values to be used that differ
   // from those it opened with: an edit that only Apply or Reset keeps.
   bool ValuesEdited() const;
+  // The component boxes and the element list as Save Component takes them.
+  ComponentBoxes BoxesShown() const;
   ComponentAsShown AsShown() const;
 
   // Writes the component (the Save Component menu and the Yes of Return);

@@ -2,10 +2,6 @@
 
 namespace building {
 
-bool PlatformDialogs::AskYesNo(const std::string& text) {
-  return platform_.MessageBox(text, forms::MsgButtons::YesNo, "") == forms::MsgResult::Yes;
-}
-
 bool PlatformDialogs::AskToReplace(const std::string& text) {
   return platform_.MessageBox(text, forms::MsgButtons::YesNoDefaultNo, "") == forms::MsgResult::Yes;
 }

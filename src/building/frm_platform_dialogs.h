@@ -14,7 +14,6 @@ class PlatformDialogs final : public CommandDialogs {
  public:
   explicit PlatformDialogs(forms::Platform& platform) : platform_(platform) {}
 
-  bool AskYesNo(const std::string& text) override;
   bool AskToReplace(const std::string& text) override;
   std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) override;
   std::optional<std::string> ChooseFileToSave(const SaveFileRequest& request) override;

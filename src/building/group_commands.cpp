@@ -60,13 +60,14 @@ namespace {
 // stored), and why it cannot be saved.
 struct GroupToSave {
   common::GroupRec grp;
-  std::string refusal;   // empty when the boxes can be saved
-  bool reported = true;  // false: the refusal is a write error's reason
+  const GroupKind* kind;  // nullptr for an unknown group type
+  std::string refusal;    // empty when the boxes can be saved
+  bool reported = true;   // false: the refusal is a write error's reason
 };
 
 GroupToSave GroupFromBoxes(const common::BuildingState& st, const GroupBoxes& boxes) {
-  GroupToSave out{st.CurGrp, "", true};
-  const GroupKind* kind = GroupKindOf(st.GrpType);
+  GroupToSave out{st.CurGrp, GroupKindOf(st.GrpType), "", true};
+  const GroupKind* kind = out.kind;
   auto qty = common::TypedSingle(boxes.groupNo);
   const bool countFits = boxes.listedComponents >= 0 && boxes.listedComponents <= 101;
   if (kind) out.grp.GrpFile = GroupSaveFileName(out.grp.GrpFile, boxes.groupName, kind->DefExt);
@@ -107,7 +108,7 @@ CommandResult SaveGrpFile(common::BuildingState& st, CommandDialogs& dialogs, co
   // one chosen elsewhere names a file of the project folder all the same.
   bool asked = false;
   if (fits && askFileName) {
-    const GroupKind* kind = GroupKindOf(st.GrpType);
+    const GroupKind* kind = g.kind;
     const std::string own = ownFile.empty() ? "" : common::ProjectSaveFile(ownFile, st.ProjDir);
     auto chosen = dialogs.ChooseFileToSave(
         {{"Save " + st.GrpTypeName + " File", kind->GrpFileFilter, st.ProjDir}, grp.GrpFile, own, kind->DefExt});
