@@ -179,11 +179,7 @@ void frmMain::CloseLogFile() {
 // the last answer: Cancel anywhere keeps the program running with every
 // window, typed text and file as they were.
 void frmMain::mnuFileExit_Click() {
-  const bool ended = windows_.EndAllWindows([this] {
-    return !Unsaved() ||
-           MsgBox("Quit program without saving?", forms::MsgButtons::OKCancel) != forms::MsgResult::Cancel;
-  });
-  if (!ended) return;
+  if (!windows_.EndAllWindows([this] { return AskToDropEdits("Quit program without saving?"); })) return;
   CloseLogFile();
   GetPlatform().EndProgram();
 }

@@ -109,9 +109,9 @@ class frmMain : public forms::Form {
   // The project file's text of the building as shown: the project name
   // typed here and what the building window shows.
   std::string ProjectAsShown() const;
-  // Close's question, asked while the building holds unsaved edits; false
-  // when the user cancelled.
-  bool AskToDropEdits();
+  // Close's or Exit's `question` (OK, Cancel), asked while the building
+  // holds unsaved edits; false when the user cancelled.
+  bool AskToDropEdits(const char* question);
   // Leaves the open project as at start-up, so that nothing of it is shown
   // or saved under the name of the project that follows: the windows that
   // show it end together (each with unsaved work asks its question, then

@@ -201,12 +201,12 @@ std::string frmMain::ProjectAsShown() const {
   return windows_.frmBldgSysInput().BuildingAsShown(std::move(bldg));
 }
 
-bool frmMain::AskToDropEdits() {
-  return !Unsaved() || MsgBox("Close project without saving?", forms::MsgButtons::OKCancel) != forms::MsgResult::Cancel;
+bool frmMain::AskToDropEdits(const char* question) {
+  return !Unsaved() || MsgBox(question, forms::MsgButtons::OKCancel) != forms::MsgResult::Cancel;
 }
 
 bool frmMain::LeaveProject() {
-  if (!windows_.EndProjectWindows([this] { return AskToDropEdits(); })) return false;
+  if (!windows_.EndProjectWindows([this] { return AskToDropEdits("Close project without saving?"); })) return false;
   ModCal::ClearProjectData(prog_);
   for (forms::Menu* entry : {&mnuRunLCA, &mnuRunOprEgy, &mnuRunLCC}) entry->SetChecked(false);
   return true;

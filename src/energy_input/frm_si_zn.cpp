@@ -52,8 +52,6 @@ frmSIZn::frmSIZn(common::Program& prog, forms::Platform& platform)
       egy_(prog.energyInput) {
   Layout();
   cboZnRm.OnClick = [this] { cboZnRm_Click(); };
-  cboASTyp.OnClick = [this] { cboASTyp_Click(); };
-  cboFATyp.OnClick = [this] { cboFATyp_Click(); };
   cmdNxRm.OnClick = [this] { cmdNxRm_Click(); };
   cmdPrRm.OnClick = [this] { cmdPrRm_Click(); };
   cmdNxZn.OnClick = [this] { cmdNxZn_Click(); };
@@ -199,9 +197,6 @@ void frmSIZn::cboZnRm_Click() {
     txtZnRmD[i].SetVisible(true);
   }
 }
-
-void frmSIZn::cboASTyp_Click() {}
-void frmSIZn::cboFATyp_Click() {}
 
 void frmSIZn::cmdNxRm_Click() {
   if (curRow_ < RoomCount() && curRow_ + 1 < cboZnRm.ListCount()) cboZnRm.SetListIndex(curRow_ + 1);

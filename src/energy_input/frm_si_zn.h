@@ -28,8 +28,6 @@ class frmSIZn : public forms::Form {
 
   void StoreZnRmData();
   void cboZnRm_Click();
-  void cboASTyp_Click();
-  void cboFATyp_Click();
   void cmdNxRm_Click();
   void cmdPrRm_Click();
   void cmdNxZn_Click();

@@ -132,17 +132,6 @@ MsgResult Form::MsgBox(const std::string& text, MsgButtons buttons, const std::s
   return platform_.MessageBox(text, buttons, title);
 }
 
-bool Form::SaveBeforeClosing(const std::string& question, const std::function<bool()>& save) {
-  switch (MsgBox(question, MsgButtons::YesNoCancel)) {
-    case MsgResult::Cancel:
-      return false;
-    case MsgResult::Yes:
-      return save();
-    default:
-      return true;
-  }
-}
-
 void Form::RecordReadOrSaved() {
   dropAgreed_ = false;
   if (record_) record_->Take();
@@ -157,7 +146,14 @@ void Form::AsksBeforeEnding(std::string question, std::function<bool()> save) {
 
 bool Form::MayEnd() {
   if (!Unsaved() || endQuestion_.empty()) return true;
-  return SaveBeforeClosing(endQuestion_, endSave_);
+  switch (MsgBox(endQuestion_, MsgButtons::YesNoCancel)) {
+    case MsgResult::Cancel:
+      return false;
+    case MsgResult::Yes:
+      return endSave_();
+    default:
+      return true;
+  }
 }
 
 bool EndWindowsTogether(const std::vector<Form*>& windows, const std::function<bool()>& lastQuestion) {

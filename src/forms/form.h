@@ -79,12 +79,6 @@ class Form : public Container {
   // A message box with the program's title.
   MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK, const std::string& title = "");
 
-  // Asks `question` (Yes, No, Cancel) before a window with unsaved data
-  // closes: Cancel keeps it open, No lets it close, and Yes lets it close
-  // only when `save` succeeded (a save that failed or was cancelled has said
-  // so, and the window stays with the data).
-  bool SaveBeforeClosing(const std::string& question, const std::function<bool()>& save);
-
   // ---- Unsaved work ----
   // The record this window edits: `shown` gives it as the window's own
   // Enter, OK or Return would store it now, text typed in a box and not yet
